@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the programs and starts the tutor.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)"
+if [ -x build/bin/moralix ]; then
+  exec build/bin/moralix "$@"
+fi
+# Until the tutor's window is built, the terminal tutor runs the first built-in set.
+exec build/bin/mxtool play "${1:-ES00}"

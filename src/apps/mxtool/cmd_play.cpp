@@ -1,0 +1,170 @@
+// mxtool play: the terminal tutor. It runs a set with the same engine as the tutor's window and
+// prints each screen; commands come one per line from standard input.
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+
+#include "command.h"
+#include "common/cp1252.h"
+#include "common/random.h"
+#include "shell/data_folder.h"
+#include "tool_sources.h"
+#include "tutoring/answer_selection.h"
+#include "tutoring/effect_player.h"
+#include "tutoring/exercise_run.h"
+#include "play_recorder.h"
+
+namespace mx::tool {
+namespace {
+
+// Screen text for a terminal: UTF-8, line feeds only.
+std::string ForTerminal(const std::string& text) {
+  std::string utf8 = Cp1252ToUtf8(text);
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if (utf8[i] == '\r') {
+      if (i + 1 < utf8.size() && utf8[i + 1] == '\n') continue;
+      out.push_back('\n');
+    } else {
+      out.push_back(utf8[i]);
+    }
+  }
+  return out;
+}
+
+class TerminalTutor : public TutorHost {
+ public:
+  TerminalTutor(Io& io, PlayRecorder& recorder) : io_(io), recorder_(recorder) {}
+
+  void SetPlayer(EffectPlayer* player) { player_ = player; }
+  void PrintBlock() {
+    io_.out << "# " << ForTerminal(title_) << "\n" << ForTerminal(screen_) << "\n----\n";
+    io_.out.flush();
+  }
+
+  void SetTitleText(const std::string& text) override { title_ = text; }
+  void SetBusy(bool) override {}
+  void ClearScreen() override { screen_.clear(); }
+  void ShowScreen(const Screen& screen) override { screen_ = screen.text; }
+  void ShowStartScreen(const std::string& text) override { screen_ = text; }
+  void ShowMessage(const std::string& text) override { PrintMessage(text); }
+  void WrongAnswer() override {}
+  void OpenReference(const ReferenceAction& reference) override {
+    if (reference.kind != ReferenceAction::Kind::kNone) {
+      io_.out << "> open " << ForTerminal(reference.target) << "\n";
+    }
+  }
+  void SetPictureFolder(const std::string&) override {}
+  void ReadingsMenuChanged() override {}
+  void NewRandomColours() override {}
+  void ShowBanner() override { screen_ = "Moralix"; }
+  bool RecordScore(const ScoreRecordRequest& record) override {
+    return recorder_.Record(record, [this](const std::string& text) { PrintMessage(text); });
+  }
+  void InvertColours() override {}
+  bool PlayCompletionMusic() override { return false; }
+  void RestoreFont() override {}
+  void ShowCompletionMessage(const ScoreRecordRequest& record, bool music_playing) override {
+    PrintMessage(recorder_.CompletionMessage(record, music_playing));
+  }
+  void MergeScoreFiles() override {}
+  std::int64_t NowMilliseconds() override { return 0; }
+  void ScheduleResume(int) override { player_->Resume(); }
+
+ private:
+  void PrintMessage(const std::string& text) {
+    std::istringstream lines(ForTerminal(text));
+    std::string line;
+    while (std::getline(lines, line)) io_.out << "! " << line << "\n";
+  }
+
+  Io& io_;
+  PlayRecorder& recorder_;
+  EffectPlayer* player_ = nullptr;
+  std::string title_ = std::string(kWelcomeTitle);
+  std::string screen_;
+};
+
+int Play(const std::vector<std::string>& args, Io& io) {
+  std::string name;
+  std::string first = "Student";
+  std::string last = "Anonymous";
+  std::string data;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--name" && i + 2 < args.size()) {
+      first = args[++i];
+      last = args[++i];
+    } else if (args[i] == "--data" && i + 1 < args.size()) {
+      data = args[++i];
+    } else if (name.empty() && args[i].rfind("--", 0) != 0) {
+      name = args[i];
+    } else {
+      io.err << "mxtool play: unexpected argument \"" << args[i] << "\"\n";
+      return 2;
+    }
+  }
+  if (name.empty()) {
+    io.err << "usage: mxtool play NAME|FILE [--name FIRST LAST] [--data DIR]\n";
+    return 2;
+  }
+  std::filesystem::path data_folder =
+      data.empty() ? UserDataFolder(DataFolderInputsFromEnvironment()) : std::filesystem::path(data);
+  Random random = Random::FromEnvironment();
+  std::string first_bytes, last_bytes;
+  if (!Utf8ToCp1252(first, &first_bytes) || !Utf8ToCp1252(last, &last_bytes)) {
+    io.err << "mxtool play: the name must be Windows-1252 text\n";
+    return 2;
+  }
+  PlayRecorder recorder(data_folder, random);
+  TerminalTutor host(io, recorder);
+  EffectPlayer player(host);
+  host.SetPlayer(&player);
+  ExerciseRun run(ToolSetSources(data_folder), random);
+  run.SetStudent(first_bytes, last_bytes);
+
+  std::string name_bytes;
+  if (!Utf8ToCp1252(name, &name_bytes)) name_bytes = name;
+  ExerciseRun::LoadOutcome outcome = run.ChooseSet(name_bytes);
+  player.Play(std::move(outcome.effects));
+  if (outcome.error != LoadError::kNone) {
+    io.err << "mxtool play: " << ForTerminal(LoadErrorText(outcome.error, name_bytes)) << "\n";
+    return 1;
+  }
+  host.PrintBlock();
+
+  std::string line;
+  while (std::getline(io.in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line == "q") break;
+    if (line.empty()) continue;
+    if (line == "s") {
+      player.Play(run.StartProblems());
+    } else if (line.size() > 2 && line[0] == 'r' && line[1] == ' ') {
+      try {
+        player.Play(run.GoToReading(std::stoi(line.substr(2))));
+      } catch (const std::exception&) {
+      }
+    } else if (line.size() == 1) {
+      std::optional<int> digit = DigitOfKey(line[0]);
+      if (digit && *digit >= run.action_floor() && *digit <= run.answer_count()) {
+        player.Play(*digit == 0 ? run.Next() : run.Answer(*digit));
+      }
+    }
+    host.PrintBlock();
+  }
+  return 0;
+}
+
+Register play_command(
+    {"play", "NAME|FILE [--name FIRST LAST] [--data DIR]",
+     "work through an exercise set in the terminal, as in the tutor's window",
+     "  NAME is a built-in set (such as ES01), a bonus set (H...) or a .MC2 file. After each\n"
+     "  command the title bar (\"# \" line), the screen and a \"----\" line are printed;\n"
+     "  message boxes are printed as lines beginning with \"! \". Commands, one per line:\n"
+     "  a digit or letter as typed on the screen (l answers 1, o moves on), s (start\n"
+     "  problems), r K (reading K), q (quit). The score is recorded in Score.mx in the data\n"
+     "  folder (--data, or $MORALIX_DATA, or the user's data folder).",
+     Play});
+
+}  // namespace
+}  // namespace mx::tool

@@ -1,0 +1,95 @@
+#include "command.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "common/file_io.h"
+
+namespace mx::tool {
+
+std::vector<Command>& Commands() {
+  static std::vector<Command> commands;
+  return commands;
+}
+
+std::string& ProgramFolder() {
+  static std::string folder;
+  return folder;
+}
+
+bool IsHelp(const std::vector<std::string>& args) {
+  return std::any_of(args.begin(), args.end(),
+                     [](const std::string& a) { return a == "--help" || a == "-h"; });
+}
+
+void PrintUsage(const Command& command, std::ostream& out) {
+  out << "usage: mxtool " << command.name << (command.usage.empty() ? "" : " ") << command.usage
+      << "\n  " << command.summary << "\n";
+  if (!command.help.empty()) out << command.help << (command.help.back() == '\n' ? "" : "\n");
+}
+
+bool WriteOutput(const std::string& path, const std::string& bytes, Io& io) {
+  if (path == "-") {
+    io.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    io.out.flush();
+    return static_cast<bool>(io.out);
+  }
+  if (!WriteFileAtomically(path, bytes)) {
+    io.err << "mxtool: cannot write " << path << "\n";
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+void PrintOverview(std::ostream& out) {
+  out << "mxtool: author, pack and run Moralix exercise sets; check and collect score files.\n\n"
+         "Commands:\n";
+  std::vector<Command> sorted = Commands();
+  std::sort(sorted.begin(), sorted.end(),
+            [](const Command& a, const Command& b) { return a.name < b.name; });
+  for (const Command& command : sorted) {
+    std::string head = command.name + " " + command.usage;
+    out << "  " << head << "\n      " << command.summary << "\n";
+  }
+  out << "\nRun \"mxtool COMMAND --help\" for the details of one command.\n";
+}
+
+}  // namespace
+
+int RunTool(const std::vector<std::string>& args, Io& io) {
+  if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    PrintOverview(args.empty() ? io.err : io.out);
+    return args.empty() ? 2 : 0;
+  }
+  // Two-word commands first ("score check"), then one-word ones.
+  for (std::size_t words : {2u, 1u}) {
+    if (args.size() < words) continue;
+    std::string name = args[0];
+    if (words == 2) name += " " + args[1];
+    for (const Command& command : Commands()) {
+      if (command.name != name) continue;
+      std::vector<std::string> rest(args.begin() + static_cast<long>(words), args.end());
+      if (IsHelp(rest)) {
+        PrintUsage(command, io.out);
+        return 0;
+      }
+      return command.run(rest, io);
+    }
+  }
+  // A group word alone ("score") lists its commands.
+  bool group = false;
+  for (const Command& command : Commands()) {
+    if (command.name.rfind(args[0] + " ", 0) == 0) {
+      if (!group) io.err << "mxtool " << args[0] << ": choose one of:\n";
+      group = true;
+      io.err << "  mxtool " << command.name << " " << command.usage << "\n";
+    }
+  }
+  if (group) return 2;
+  io.err << "mxtool: unknown command \"" << args[0] << "\" (see mxtool --help)\n";
+  return 2;
+}
+
+}  // namespace mx::tool

@@ -1,0 +1,162 @@
+#include "content/set_loader.h"
+
+#include <algorithm>
+
+#include "common/file_io.h"
+#include "common/text.h"
+#include "content/set_format.h"
+
+namespace mx {
+
+namespace {
+
+bool IsSeparator(char c) {
+#ifdef _WIN32
+  return c == '\\' || c == '/';
+#else
+  return c == '/';
+#endif
+}
+
+std::optional<std::string> ReadData(const std::string& name, SetOptions& options,
+                                    const SetSources& sources, LoadError* error) {
+  if (name.find('.') != std::string::npos) {
+    options.from_resources = false;
+    std::string path = name;
+    auto last = std::find_if(path.rbegin(), path.rend(), IsSeparator);
+    if (last == path.rend()) {
+      path = options.set_folder + path;
+    } else {
+      options.set_folder = std::string(path.begin(), last.base());
+    }
+    auto read = sources.read_file ? sources.read_file
+                                  : [](const std::filesystem::path& p, std::size_t limit) {
+                                      return ReadFileLimited(p, limit);
+                                    };
+    std::optional<std::string> data = read(path, kMaxSetBytes);
+    if (!data) *error = LoadError::kUnreadable;
+    return data;
+  }
+  options.from_resources = true;
+  options.set_folder.clear();
+  if (!name.empty() && name.front() == 'H') {
+    std::optional<ResourceLibrary> bonus =
+        sources.open_bonus ? sources.open_bonus() : std::nullopt;
+    if (bonus) {
+      if (auto found = bonus->index().Find(kSetResourceType, name)) return std::string(*found);
+    }
+  } else if (sources.builtin != nullptr) {
+    if (auto found = sources.builtin->Find(kSetResourceType, name)) return std::string(*found);
+  }
+  *error = LoadError::kNotFound;
+  return std::nullopt;
+}
+
+int CountLeading(const std::string& kinds, std::size_t from, char kind) {
+  std::size_t end = kinds.find_first_not_of(kind, from);
+  return static_cast<int>((end == std::string::npos ? kinds.size() : end) - from);
+}
+
+}  // namespace
+
+std::string LoadErrorText(LoadError error, const std::string& name) {
+  switch (error) {
+    case LoadError::kNone:
+      return {};
+    case LoadError::kNotFound:
+      return "The exercise set \"" + name + "\" was not found.";
+    case LoadError::kUnreadable:
+      return "The exercise set file \"" + name + "\" could not be read.";
+    case LoadError::kTooLarge:
+      return "The exercise set \"" + name + "\" is larger than " + std::to_string(kMaxSetBytes) +
+             " bytes and cannot be loaded.";
+    case LoadError::kTooManyItems:
+      return "The exercise set \"" + name + "\" has more than " + std::to_string(kMaxSetItems) +
+             " readings and problems and cannot be loaded.";
+  }
+  return {};
+}
+
+std::string NormaliseSetName(const std::string& name) {
+  if (ContainsIgnoreCase(name, ".MC2")) return name;
+  std::string out;
+  for (char c : name) {
+    if (c != '-') out.push_back(c);
+  }
+  return out;
+}
+
+LoadResult LoadSetData(const std::string& requested_name, SetOptions& options,
+                       const SetSources& sources, Random& random) {
+  LoadResult result;
+  std::string name = NormaliseSetName(requested_name);
+  result.continuation = !options.next_set.empty();
+  options.review_fraction = options.fraction;
+  options.next_set.clear();
+
+  std::optional<std::string> data = ReadData(name, options, sources, &result.error);
+  if (!data) return result;
+  if (data->size() > kMaxSetBytes) {
+    result.error = LoadError::kTooLarge;
+    return result;
+  }
+  WalkedSet walked = WalkSet(*data);
+  if (walked.shown_items > kMaxSetItems) {
+    result.error = LoadError::kTooManyItems;
+    return result;
+  }
+
+  LoadedSet& set = result.set;
+  set.version_warning = VersionTestWarns(walked.header);
+  set.title_line = std::string(TitleLine(*data));
+  set.title = std::string(TrimSpaces(set.title_line));
+  for (const RawItem& item : walked.items) {
+    if (item.kind == ItemKind::kConfig) {
+      ApplyConfigItem(options, item.text);
+      continue;
+    }
+    std::string_view text = item.text;
+    if (!text.empty() && text.front() == kSectionMark) text.remove_prefix(1);
+    if (set.items.empty() && item.kind == ItemKind::kReading && StartsWith(text, "~")) {
+      text.remove_prefix(1);
+      set.intro_only = true;
+    }
+    set.items.emplace_back(text);
+    set.kinds.push_back(item.kind == ItemKind::kReading ? '-' : 'P');
+  }
+
+  set.readings = CountLeading(set.kinds, 0, '-');
+  set.problems = CountLeading(set.kinds, set.readings, 'P');
+  set.total = set.readings + set.problems;
+  if (set.intro_only && !result.continuation) set.total = set.readings = 0;
+
+  int f = options.review_fraction;
+  if (f > 0 && set.problems > 0) {
+    std::vector<std::string> problems;
+    for (std::size_t i = 0; i < set.items.size(); ++i) {
+      if (set.kinds[i] == 'P') problems.push_back(std::move(set.items[i]));
+    }
+    int n = static_cast<int>(problems.size());
+    int m = std::max(1, n / f);
+    std::vector<bool> marked(n, false);
+    random.Reseed();
+    for (int count = 0; count < m;) {
+      int pick = random.RandInt(n);
+      if (!marked[pick]) {
+        marked[pick] = true;
+        ++count;
+      }
+    }
+    set.items.clear();
+    for (int i = 0; i < n; ++i) {
+      if (marked[i]) set.items.push_back(std::move(problems[i]));
+    }
+    set.kinds.assign(m, 'P');
+    set.readings = 0;
+    set.problems = set.total = m;
+    set.review_section = true;
+  }
+  return result;
+}
+
+}  // namespace mx

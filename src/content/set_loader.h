@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/random.h"
+#include "content/resources.h"
+#include "content/set_options.h"
+
+// Finding a set by name and turning its bytes into the first section of an exercise.
+namespace mx {
+
+// Where sets come from. Each function may be empty (nothing found there).
+struct SetSources {
+  // The program's own resources.
+  const ResourceIndex* builtin = nullptr;
+  // Opens the bonus library for one load; nullopt when it is missing or unreadable.
+  std::function<std::optional<ResourceLibrary>()> open_bonus;
+  // Reads a set file; returns at most limit + 1 bytes so an oversize file is recognised. Empty
+  // function: the real file system.
+  std::function<std::optional<std::string>(const std::filesystem::path&, std::size_t limit)>
+      read_file;
+};
+
+enum class LoadError { kNone, kNotFound, kUnreadable, kTooLarge, kTooManyItems };
+
+// Message for a failed load, naming the set; empty for kNone.
+std::string LoadErrorText(LoadError error, const std::string& name);
+
+struct LoadedSet {
+  std::vector<std::string> items;  // readings and problems, section mark (and "~") skipped
+  std::string kinds;               // '-' reading, 'P' problem, one per item
+  int readings = 0;                // R, P and T of the first section
+  int problems = 0;
+  int total = 0;
+  std::string title_line;          // the raw first line shown in the title bar at once
+  std::string title;               // the title line without surrounding spaces
+  bool intro_only = false;
+  bool version_warning = false;
+  bool review_section = false;     // the problems were chosen for a review section
+};
+
+struct LoadResult {
+  LoadError error = LoadError::kNone;
+  bool continuation = false;  // a next-set name was pending when the load began
+  LoadedSet set;
+};
+
+// Normalises a requested name: without ".MC2" (any case) every "-" is removed.
+std::string NormaliseSetName(const std::string& name);
+
+// Reads and walks the named set and applies its configuration items to the options, following
+// the loading rules (continuation, file and resource names, the set folder, the bonus library,
+// review sections). On failure the options keep the changes made before the data was read
+// (the review fraction and the cleared next-set name), and no items are returned.
+LoadResult LoadSetData(const std::string& requested_name, SetOptions& options,
+                       const SetSources& sources, Random& random);
+
+}  // namespace mx
