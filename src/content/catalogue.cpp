@@ -53,8 +53,7 @@ std::vector<std::string> Catalogue::ExerciseTitles(int book_value) const {
   return titles;
 }
 
-std::optional<std::string> Catalogue::ChooseExercise(int book_value,
-                                                     std::string_view title) const {
+std::optional<std::string> Catalogue::ChooseExercise(int book_value, std::string_view title) const {
   const Book* book = BookAt(book_value);
   if (book == nullptr) return std::nullopt;
   std::string wanted = "|" + std::string(title) + "|";

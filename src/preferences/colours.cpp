@@ -8,8 +8,8 @@ namespace mx {
 namespace {
 
 constexpr std::array<std::string_view, 10> kSchemeNames = {
-    "Aqua/Rose",    "Rose/Aqua",    "Blue/Cream", "Cream/Blue",  "Lime/Magenta",
-    "Magenta/Lime", "Gray/White",   "White/Gray", "White/White", "Random"};
+    "Aqua/Rose",    "Rose/Aqua",  "Blue/Cream", "Cream/Blue",  "Lime/Magenta",
+    "Magenta/Lime", "Gray/White", "White/Gray", "White/White", "Random"};
 constexpr std::array<std::string_view, 3> kSaturationWords = {"Pastel ", "Moderate ", "Deep "};
 constexpr std::array<int, 3> kComponent = {205, 185, 145};
 constexpr std::array<int, 3> kRandomSpread = {45, 90, 180};
@@ -40,8 +40,12 @@ ColourPair RandomColours(int saturation, Random& random) {
 
 }  // namespace
 
-int CorrectScheme(int scheme) { return scheme >= 1 && scheme <= 10 ? scheme : 1; }
-int CorrectSaturation(int saturation) { return saturation >= 1 && saturation <= 3 ? saturation : 1; }
+int CorrectScheme(int scheme) {
+  return scheme >= 1 && scheme <= 10 ? scheme : 1;
+}
+int CorrectSaturation(int saturation) {
+  return saturation >= 1 && saturation <= 3 ? saturation : 1;
+}
 
 ColourPair SchemeColours(int scheme, int saturation, Random& random) {
   scheme = CorrectScheme(scheme);

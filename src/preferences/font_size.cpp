@@ -5,8 +5,8 @@
 
 namespace mx {
 
-AutomaticHeight ComputeAutomaticHeight(int width, int height, int sample_width,
-                                       int sample_height, int pixels_per_inch) {
+AutomaticHeight ComputeAutomaticHeight(int width, int height, int sample_width, int sample_height,
+                                       int pixels_per_inch) {
   long long area = std::max<long long>(static_cast<long long>(width - 20) * height, 10000);
   long long sample = std::max<long long>(static_cast<long long>(sample_width) * sample_height, 1);
   long long f = area * (height < width ? 30 : 44) / sample;
@@ -26,12 +26,13 @@ int LimitFontHeight(int stored, int automatic) {
   return height;
 }
 
-int TitleMeasureHeight(int client_width) { return client_width / 10; }
+int TitleMeasureHeight(int client_width) {
+  return client_width / 10;
+}
 
 int TitleFontHeight(int client_width, int measured_width) {
   long long w = std::max(measured_width, 1);
-  return static_cast<int>(static_cast<long long>(client_width / 10) * client_width * 10 /
-                          (w * 12));
+  return static_cast<int>(static_cast<long long>(client_width / 10) * client_width * 10 / (w * 12));
 }
 
 int SplashMeasureHeight(int client_width, int text_length) {

@@ -12,14 +12,14 @@ inline constexpr std::string_view kMainFontDefault = "Bitstream Vera Serif";
 inline constexpr std::string_view kProgramName = "Moralix";
 
 struct AutomaticHeight {
-  int height = -5;       // negative character height
-  std::string points;    // the same height in points, as shown by the font dialog
+  int height = -5;     // negative character height
+  std::string points;  // the same height in points, as shown by the font dialog
 };
 
 // width, height: the text field's client area. sample_width, sample_height: "Moralix" measured
 // in the main face at height -100. pixels_per_inch: the screen's vertical resolution.
-AutomaticHeight ComputeAutomaticHeight(int width, int height, int sample_width,
-                                       int sample_height, int pixels_per_inch);
+AutomaticHeight ComputeAutomaticHeight(int width, int height, int sample_width, int sample_height,
+                                       int pixels_per_inch);
 
 // A stored height more than twice the automatic one becomes the automatic height; one below half
 // of it becomes half of it.

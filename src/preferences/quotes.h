@@ -15,7 +15,8 @@ std::string ConvertQuotes(std::string_view text, bool fancy);
 std::string QuotesMenuText(bool fancy);
 
 inline constexpr std::string_view kQuotesSample =
-    "Here are \x91single quotes\x92 \x96 and \x93" "double quotes.\x94\r\n\r\nTry PLAIN QUOTES if "
+    "Here are \x91single quotes\x92 \x96 and \x93"
+    "double quotes.\x94\r\n\r\nTry PLAIN QUOTES if "
     "the above line looks wrong\r\n(for example, it has Chinese characters).";
 
 }  // namespace mx

@@ -1,6 +1,5 @@
 #include "shell/command_line.h"
 
-
 #include "common/text.h"
 
 namespace mx {

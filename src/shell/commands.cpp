@@ -130,7 +130,9 @@ std::string BalloonsMenuText(bool on) {
   return std::string("&Help balloons: ") + (on ? "on" : "off");
 }
 
-std::string FontMenuText(std::string_view face) { return "&Font: " + std::string(face) + "..."; }
+std::string FontMenuText(std::string_view face) {
+  return "&Font: " + std::string(face) + "...";
+}
 
 std::string SoundMenuText(bool error_sounds, bool finish_music, bool start_music) {
   return std::string("Sound &Effects: ") + (error_sounds ? "on" : "off") +

@@ -49,7 +49,9 @@ inline constexpr int kToolbarOffset = 1000;
 }  // namespace command
 
 // Toolbar buttons and menu pictures carry the command + 1000; both act as the command itself.
-inline int DispatchedCommand(int identifier) { return identifier % 1000; }
+inline int DispatchedCommand(int identifier) {
+  return identifier % 1000;
+}
 
 struct MenuItemSpec {
   int command;            // 0: a separator

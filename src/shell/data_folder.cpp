@@ -48,8 +48,8 @@ DataFolderInputs DataFolderInputsFromEnvironment() {
 }
 
 bool IsInstalledUnderSystemPrefix(const std::filesystem::path& program_folder) {
-  static constexpr std::array<std::string_view, 5> kPrefixes = {"/usr/", "/opt/", "/app/",
-                                                                "/snap/", "/nix/store/"};
+  static constexpr std::array<std::string_view, 5> kPrefixes = {"/usr/", "/opt/", "/app/", "/snap/",
+                                                                "/nix/store/"};
   std::string folder = Slashed(program_folder);
   for (std::string_view prefix : kPrefixes) {
     if (StartsWith(folder, prefix)) return true;

@@ -36,8 +36,7 @@ struct DataFolderChoice {
 // The tutor's data folder, in this order: MORALIX_DATA; the network folder; the program folder +
 // "MX/" when the program is portable, not installed under a system prefix, or kept in a synced
 // (Dropbox) folder; otherwise the user's data folder.
-DataFolderChoice ChooseDataFolder(const DataFolderInputs& inputs,
-                                  const DataFolderContext& context);
+DataFolderChoice ChooseDataFolder(const DataFolderInputs& inputs, const DataFolderContext& context);
 
 // True when the program folder lies under a system-wide installation prefix (/usr, /opt, a
 // Flatpak or Snap tree, or Windows' Program Files).

@@ -33,17 +33,18 @@ std::optional<AltKeyCommand> DialogAltKey(char c) {
   }
 }
 
-bool AltKeyAllowedDuringStartup(char c) { return c == '0' || c == '-' || c == '\b' || c == '4'; }
+bool AltKeyAllowedDuringStartup(char c) {
+  return c == '0' || c == '-' || c == '\b' || c == '4';
+}
 
 std::string AutomaticReadingToggleMessage(bool was_on, const Identity& identity) {
   if (was_on) {
     return "Automatic reading is now turned off. To turn it back on, hit Alt four.";
   }
-  std::string question =
-      identity.known()
-          ? "Hit Y. if your name is " + identity.first + ", " + identity.last +
-                ", hit N. if you are someone else"
-          : std::string("Hit Y. for yes, to continue with this program");
+  std::string question = identity.known()
+                             ? "Hit Y. if your name is " + identity.first + ", " + identity.last +
+                                   ", hit N. if you are someone else"
+                             : std::string("Hit Y. for yes, to continue with this program");
   return "The automatic reading of problems and some menus is now turned on. Do you want to "
          "continue with this Moralix program? " +
          question + ", or hit Q. for quit, to quit this program. " +

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "content/resources.h"
+#include "content/set_loader.h"
+
+// The bonus library "Bonus.mxx": more sets and picker strings in a file beside the program or
+// in the data folder.
+namespace mx {
+
+inline constexpr std::string_view kBonusLibraryFileName = "Bonus.mxx";
+
+// The first well-formed Bonus.mxx found in the folders, in order; nullopt when there is none.
+std::optional<ResourceLibrary> OpenBonusLibrary(const std::vector<std::filesystem::path>& folders);
+
+// Where the programs find sets: the given built-in resources, the bonus library in the folders
+// (opened anew for every load), and files.
+SetSources MakeSetSources(const ResourceIndex* builtin,
+                          std::vector<std::filesystem::path> bonus_folders);
+
+}  // namespace mx
