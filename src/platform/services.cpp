@@ -1,0 +1,25 @@
+#include "platform/services.h"
+
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QProcess>
+
+#include "platform/text.h"
+
+namespace mx::platform {
+
+void QtMessageService::ShowMessage(QWidget* owner, const std::string& text) {
+  QMessageBox box(QMessageBox::NoIcon, caption_, ToQString(text), QMessageBox::Ok, owner);
+  box.exec();
+}
+
+bool DesktopUrlOpener::Open(const QUrl& url) {
+  return QDesktopServices::openUrl(url);
+}
+
+bool DetachedProgramLauncher::Start(const QString& program, const QStringList& arguments,
+                                    const QString& working_folder) {
+  return QProcess::startDetached(program, arguments, working_folder);
+}
+
+}  // namespace mx::platform

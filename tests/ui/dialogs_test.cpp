@@ -1,0 +1,299 @@
+// The picker, the name dialog and the last-user check.
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <chrono>
+
+#include "common/text.h"
+#include "content/catalogue.h"
+#include "preferences/quotes.h"
+#include "tutor_fixture.h"
+#include "ui/moralix/last_user_dialog.h"
+#include "ui/moralix/name_dialog.h"
+#include "ui/moralix/picker_dialog.h"
+
+namespace mx::testing {
+
+namespace {
+
+Catalogue SmallCatalogue() {
+  return Catalogue({{100, "Book One"},
+                    {101, "AAA|Alpha|"},
+                    {102, "BBB|Beta|"},
+                    {103, "CCC|Alpha|"},
+                    {200, "Book Two"},
+                    {201, "DDD|Delta|"}},
+                   std::nullopt);
+}
+
+bool Spoke(const platform::RecordingSpeech& speech, const std::string& text) {
+  return std::find(speech.spoken.begin(), speech.spoken.end(), text) != speech.spoken.end();
+}
+
+}  // namespace
+
+class DialogsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void PickerChoosesABuiltInSet() {
+    TutorFixture fixture;
+    ui::MainWindow& window = fixture.OpenReady();
+    window.RunCommand(190);
+    auto* picker = fixture.WaitForDialog<ui::PickerDialog>();
+    QVERIFY(picker != nullptr);
+    QCOMPARE(picker->windowTitle(), QStringLiteral("Load exercise set"));
+    // The four books of the program, then the bonus library's (Bonus.mxx beside the program).
+    QCOMPARE(picker->books()->count(), 5);
+    QCOMPARE(picker->books()->currentRow(), 0);
+    QVERIFY(picker->exercises()->count() > 0);
+    // OK with no exercise selected selects the first one and stays open.
+    picker->ok_button()->click();
+    QVERIFY(picker->isVisible());
+    QCOMPARE(picker->exercises()->currentRow(), 0);
+    picker->ok_button()->click();
+    QTRY_VERIFY(window.dialog_on_show() == nullptr);
+    QVERIFY(window.run().loaded());
+    QCOMPARE(window.run().cur(), 1);
+    QCOMPARE(window.auditory().last_spoken, std::string("Load exercise set"));
+  }
+
+  void PickerBooksPreselectionAndTheLastMatch() {
+    TutorFixture fixture;
+    ui::MainWindow& window = fixture.OpenReady();
+    Catalogue catalogue = SmallCatalogue();
+    int book_value = 100;
+    ui::PickerDialog picker(window, catalogue, book_value, "Beta", &window);
+    picker.show();
+    QVERIFY(TutorFixture::WaitActive(&picker));
+    QCOMPARE(picker.exercises()->count(), 3);
+    QCOMPARE(picker.exercises()->currentRow(), 1);  // the current exercise
+    // The book list has the focus: its text is spoken with the welcome, once.
+    QVERIFY(Spoke(fixture.speech, SpokenBookText(kPickerSpokenPrefix, "Book One")));
+    picker.books()->setCurrentRow(1);
+    QCOMPARE(book_value, 200);
+    QCOMPARE(picker.exercises()->count(), 1);
+    QVERIFY(Spoke(fixture.speech, SpokenBookText("", "Book Two")));
+    picker.books()->setCurrentRow(0);
+    QCOMPARE(picker.exercises()->currentRow(), 1);
+    // Double click on the first "Alpha": the later string with that title counts.
+    QListWidgetItem* alpha = picker.exercises()->item(0);
+    picker.exercises()->setCurrentItem(alpha);
+    QVERIFY(Spoke(fixture.speech, SpokenExerciseText("Alpha")));
+    QRect rect = picker.exercises()->visualItemRect(alpha);
+    QTest::mouseClick(picker.exercises()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      rect.center());
+    QTest::mouseDClick(picker.exercises()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       rect.center());
+    QCOMPARE(picker.chosen_set(), std::optional<std::string>("CCC"));
+    QCOMPARE(picker.result(), int(QDialog::Accepted));
+  }
+
+  void PickerEnterChoosesAndAltKeysCloseIt() {
+    TutorFixture fixture;
+    ui::MainWindow& window = fixture.OpenReady();
+    Catalogue catalogue = SmallCatalogue();
+    int book_value = 100;
+    {
+      ui::PickerDialog picker(window, catalogue, book_value, "", &window);
+      picker.show();
+      QVERIFY(TutorFixture::WaitActive(&picker));
+      picker.exercises()->setFocus();  // gaining the focus selects the first entry
+      QCOMPARE(picker.exercises()->currentRow(), 0);
+      QTest::keyClick(picker.exercises(), Qt::Key_Down);
+      QTest::keyClick(picker.exercises(), Qt::Key_Return);
+      QCOMPARE(picker.chosen_set(), std::optional<std::string>("BBB"));
+    }
+    // Alt+6 inside the picker closes it and opens the name dialog.
+    window.RunCommand(190);
+    auto* picker = fixture.WaitForDialog<ui::PickerDialog>();
+    QVERIFY(picker != nullptr);
+    QTest::keyClick(picker, Qt::Key_6, Qt::AltModifier);
+    auto* names = fixture.WaitForDialog<ui::NameDialog>();
+    QVERIFY(names != nullptr);
+    QCOMPARE(fixture.speech.stops > 0, true);
+    // Alt+7 (sound effects) has no dialog in this build: the name dialog stays open.
+    QTest::keyClick(names, Qt::Key_7, Qt::AltModifier);
+    QTest::qWait(50);
+    QVERIFY(names->isVisible());
+    names->reject();
+  }
+
+  void NameFilterTitlesAndOverflow() {
+    TutorFixture fixture;
+    ui::MainWindow& window = fixture.OpenReady();
+    window.RunCommand(303);
+    auto* dialog = fixture.WaitForDialog<ui::NameDialog>();
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Name"));
+    QCOMPARE(dialog->first_field()->text(), QStringLiteral("Ann"));
+    QCOMPARE(dialog->last_field()->text(), QStringLiteral("Smith"));
+    QTRY_COMPARE(QApplication::focusWidget(), dialog->first_field());
+
+    QTest::keyClick(dialog->first_field(), Qt::Key_End);
+    QTest::keyClicks(dialog->first_field(), "5");
+    QCOMPARE(dialog->first_field()->text(), QStringLiteral("Ann"));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Name (type just letters - nothing else!"));
+
+    dialog->first_field()->clear();
+    dialog->first_field()->insert(QStringLiteral("FUCKaSHITb"));  // a paste of ten characters
+    QCOMPARE(dialog->first_field()->text(), QStringLiteral("ab"));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Name (keep it clean!)"));
+
+    dialog->first_field()->setText(QStringLiteral("Sh-itJo"));  // split by a non-letter
+    QCOMPARE(dialog->first_field()->text(), QStringLiteral("Jo"));
+
+    dialog->first_field()->setText(QStringLiteral("Abcdefghij"));
+    QTest::keyClick(dialog->first_field(), Qt::Key_K);
+    QCOMPARE(dialog->first_field()->text(), QStringLiteral("Abcdefghij"));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Name (please keep to 10 characters!)"));
+    QVERIFY(Spoke(fixture.speech, SpokenNamePrompt("Abcdefghij", false)));
+    dialog->reject();
+    QCOMPARE(window.identity().first, std::string("Ann"));
+  }
+
+  void OnScreenKeysTypeIntoTheRememberedField() {
+    TutorFixture fixture;
+    ui::MainWindow& window = fixture.OpenReady();
+    window.RunCommand(303);
+    auto* dialog = fixture.WaitForDialog<ui::NameDialog>();
+    QVERIFY(dialog != nullptr);
+    dialog->last_field()->clear();
+    dialog->last_field()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), dialog->last_field());
+    QVERIFY(dialog->key(QStringLiteral("Q"))->focusPolicy() == Qt::NoFocus);
+    QTest::mouseClick(dialog->key(QStringLiteral("Q")), Qt::LeftButton);
+    QTest::qWait(10);
+    QCOMPARE(dialog->remembered_field(), dialog->last_field());
+    QTest::mouseClick(dialog->key(QStringLiteral("cap")), Qt::LeftButton);
+    QVERIFY(!dialog->caps());
+    QVERIFY(dialog->key(QStringLiteral("W")) == nullptr);
+    QTest::mouseClick(dialog->key(QStringLiteral("w")), Qt::LeftButton);
+    QTest::mouseClick(dialog->key(QStringLiteral("e")), Qt::LeftButton);
+    QCOMPARE(dialog->last_field()->text(), QStringLiteral("Qwe"));
+    QTest::mouseClick(dialog->key(QStringLiteral("<-")), Qt::LeftButton);
+    QTest::mouseClick(dialog->key(QStringLiteral("<del")), Qt::LeftButton);
+    QCOMPARE(dialog->last_field()->text(), QStringLiteral("Qe"));
+    QTest::mouseClick(dialog->key(QStringLiteral("->")), Qt::LeftButton);
+    QTest::mouseClick(dialog->key(QStringLiteral("x")), Qt::LeftButton);
+    QCOMPARE(dialog->last_field()->text(), QStringLiteral("Qex"));
+    QCOMPARE(dialog->first_field()->text(), QStringLiteral("Ann"));
+
+    // Focus away from the fields: the one-second timer brings it back, at once the first time
+    // and then after five ticks away.
+    QPushButton* ok = dialog->ok_button();
+    ok->setFocusPolicy(Qt::StrongFocus);
+    ok->setFocus();
+    dialog->TimerTick();
+    QTRY_COMPARE(QApplication::focusWidget(), dialog->last_field());
+    ok->setFocus();
+    for (int tick = 0; tick < 4; ++tick) dialog->TimerTick();
+    QTest::qWait(20);
+    QCOMPARE(QApplication::focusWidget(), ok);
+    dialog->TimerTick();
+    QTRY_COMPARE(QApplication::focusWidget(), dialog->last_field());
+    dialog->reject();
+  }
+
+  void NameOkRules() {
+    TutorFixture fixture;
+    ui::MainWindow& window = fixture.OpenReady();
+    window.RunCommand(303);
+    auto* dialog = fixture.WaitForDialog<ui::NameDialog>();
+    QVERIFY(dialog != nullptr);
+    // The same names after capitalisation: accepted, nothing written.
+    std::filesystem::path ini = fixture.data_folder() / "MX.ini";
+    auto old_time = std::filesystem::file_time_type(std::chrono::seconds(1000));
+    std::filesystem::last_write_time(ini, old_time);
+    dialog->first_field()->setText(QStringLiteral("aNN"));
+    dialog->ok_button()->click();
+    QTRY_VERIFY(window.dialog_on_show() == nullptr);
+    QCOMPARE(std::filesystem::last_write_time(ini), old_time);
+
+    window.RunCommand(303);
+    dialog = fixture.WaitForDialog<ui::NameDialog>();
+    dialog->last_field()->clear();
+    dialog->ok_button()->click();
+    QCOMPARE(fixture.messages.messages.size(), std::size_t(1));
+    QCOMPARE(fixture.messages.messages[0], std::string("Please type your first and last names."));
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(QApplication::focusWidget(), dialog->last_field());
+    dialog->first_field()->setText(QStringLiteral("mARY"));
+    QTest::keyClicks(dialog->last_field(), "o");
+    QTest::keyClick(dialog->last_field(), Qt::Key_Return);  // Enter is OK
+    QTRY_VERIFY(window.dialog_on_show() == nullptr);
+    QCOMPARE(window.identity().first, std::string("Mary"));
+    QCOMPARE(window.identity().last, std::string("O"));
+    QCOMPARE(window.settings().ReadSetting("First name", ""), std::string("Mary"));
+    QCOMPARE(window.settings().ReadSetting("Last name", ""), std::string("O"));
+    QCOMPARE(window.action(303)->text(), QStringLiteral("&Name: Mary O..."));
+
+    window.RunCommand(303);
+    dialog = fixture.WaitForDialog<ui::NameDialog>();
+    dialog->first_field()->setText(QStringLiteral("Zed"));
+    dialog->cancel_button()->click();
+    QTRY_VERIFY(window.dialog_on_show() == nullptr);
+    QCOMPARE(window.identity().first, std::string("Mary"));
+  }
+
+  void LastUserYes() {
+    TutorFixture fixture;
+    fixture.WriteSettings({"First name=Ann", "Last name=Smith"});
+    ui::MainWindow& window = fixture.Open({});
+    auto* dialog = fixture.WaitForDialog<ui::LastUserDialog>();
+    QVERIFY(dialog != nullptr);
+    QVERIFY(dialog->no_button() != nullptr);
+    QVERIFY(dialog->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(dialog->font().pointSize(), 14);
+    QList<QLabel*> labels = dialog->findChildren<QLabel*>();
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels[0]->text(),
+             QStringLiteral("Ann Smith was the last to use Moralix. Is this you?"));
+    QCOMPARE(window.auditory().last_spoken, LastUserSpoken({"Ann", "Smith"}));
+    // During start-up the dialog stands on the main window's bottom edge.
+    QCOMPARE(dialog->frameGeometry().bottom(), window.frameGeometry().bottom());
+    QCOMPARE(window.screen_view()->screen().text, std::string("Moralix"));  // the drawn title
+    dialog->yes_button()->click();
+    QTRY_VERIFY(window.startup_finished());
+    QCOMPARE(window.identity().first, std::string("Ann"));
+    QCOMPARE(window.title_text(), std::string("Moralix"));
+    QCOMPARE(window.screen_view()->screen().text, ConvertQuotes(kMenuBarOverview, true));
+  }
+
+  void LastUserNoAsksForANewName() {
+    TutorFixture fixture;
+    fixture.WriteSettings({"First name=Ann", "Last name=Smith"});
+    ui::MainWindow& window = fixture.Open({});
+    auto* dialog = fixture.WaitForDialog<ui::LastUserDialog>();
+    QVERIFY(dialog != nullptr);
+    dialog->no_button()->click();
+    auto* names = fixture.WaitForDialog<ui::NameDialog>();
+    QVERIFY(names != nullptr);
+    QVERIFY(names->first_field()->text().isEmpty());
+    QCOMPARE(window.settings().ReadSetting("First name", ""), std::string("Ann"));  // kept
+    names->first_field()->setText(QStringLiteral("Bo"));
+    names->last_field()->setText(QStringLiteral("Lee"));
+    names->ok_button()->click();
+    QTRY_VERIFY(window.startup_finished());
+    QCOMPARE(window.settings().ReadSetting("First name", ""), std::string("Bo"));
+  }
+
+  void LastUserQuit() {
+    TutorFixture fixture;
+    ui::MainWindow& window = fixture.Open({});
+    auto* dialog = fixture.WaitForDialog<ui::LastUserDialog>();
+    QVERIFY(dialog != nullptr);
+    QVERIFY(dialog->no_button() == nullptr);  // no stored name
+    QCOMPARE(dialog->findChildren<QLabel*>()[0]->text(),
+             QStringLiteral("Do you want to continue with Moralix?"));
+    dialog->quit_button()->click();
+    QTRY_VERIFY(!window.isVisible());
+    QVERIFY(window.quit_requested());
+    QVERIFY(!window.startup_finished());
+  }
+};
+
+}  // namespace mx::testing
+
+QTEST_MAIN(mx::testing::DialogsTest)
+#include "dialogs_test.moc"

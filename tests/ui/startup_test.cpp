@@ -1,0 +1,128 @@
+// Start-up forms, the first run and a whole exercise worked to its score record.
+#include <QPushButton>
+
+#include "common/text.h"
+#include "preferences/quotes.h"
+#include "scores/score_record.h"
+#include "tutor_fixture.h"
+#include "ui/moralix/last_user_dialog.h"
+#include "ui/moralix/name_dialog.h"
+
+namespace mx::testing {
+
+class StartupTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void StartAloneShowsTheIntroduction() {
+    TutorFixture fixture;
+    ui::MainWindow& window = fixture.OpenReady({"start"});
+    QVERIFY(window.startup_finished());
+    QVERIFY(!window.startup_phase());
+    QCOMPARE(window.screen_view()->screen().text, ConvertQuotes(kMenuBarOverview, true));
+    QCOMPARE(window.screen_view()->mode(), ui::ScreenView::Mode::kCentred);
+    QCOMPARE(window.windowTitle(), QStringLiteral(" Moralix"));
+    std::string ini = fixture.ReadDataFile("MX.ini");
+    QVERIFY(Contains(ini, "Version=20190325\r\n"));
+    QVERIFY(Contains(ini, "Parms=start\r\n"));
+    QVERIFY(Contains(ini, "DataPath=" + fixture.data_folder().string() + "\r\n"));
+    QVERIFY(Contains(ini, "Program="));
+    // The auditory instructions go to the speech output at the end of the start-up.
+    QVERIFY(!fixture.speech.spoken.empty());
+    QVERIFY(StartsWith(fixture.speech.spoken.back(), "Welcome to Moralix"));
+  }
+
+  void ASetFileStartsDirectly() {
+    TutorFixture fixture;
+    QString set = fixture.WriteSet("SMALL", kSmallSet);
+    fixture.WriteSettings({"First name=Ann", "Last name=Smith"});
+    ui::MainWindow& window = fixture.Open({set.toStdString()});
+    QTRY_VERIFY(window.startup_finished());
+    QVERIFY(window.dialog_on_show() == nullptr);  // no last-user question
+    QCOMPARE(window.title_text(), std::string("Small Window Set"));
+    QCOMPARE(window.screen_view()->mode(), ui::ScreenView::Mode::kScrolling);
+    QVERIFY(StartsWith(window.screen_view()->screen().text, "Small Window Set\r\n"));
+  }
+
+  void AResourceNameIsLoadedAfterTheQuestion() {
+    TutorFixture fixture;
+    fixture.WriteSettings({"First name=Ann", "Last name=Smith"});
+    ui::MainWindow& window = fixture.Open({"es-00"});
+    auto* dialog = fixture.WaitForDialog<ui::LastUserDialog>();
+    QVERIFY(dialog != nullptr);
+    dialog->yes_button()->click();
+    QTRY_VERIFY(window.startup_finished());
+    QVERIFY(window.run().loaded());
+    QVERIFY(fixture.messages.messages.empty());
+  }
+
+  void AnUnknownSetIsReportedAndTheIntroductionShown() {
+    TutorFixture fixture;
+    ui::MainWindow& window = fixture.OpenReady({"start", "NOSUCH"});
+    QCOMPARE(fixture.messages.messages.size(), std::size_t(1));
+    QVERIFY(Contains(fixture.messages.messages[0], "NOSUCH"));
+    QCOMPARE(window.screen_view()->screen().text, ConvertQuotes(kMenuBarOverview, true));
+  }
+
+  void FirstRunEndsWithAStoredName() {
+    TutorFixture fixture;
+    ui::MainWindow& window = fixture.Open({});
+    auto* question = fixture.WaitForDialog<ui::LastUserDialog>();
+    QVERIFY(question != nullptr);
+    question->yes_button()->click();
+    auto* names = fixture.WaitForDialog<ui::NameDialog>();
+    QVERIFY(names != nullptr);
+    QCOMPARE(window.screen_view()->screen().text, std::string(kNewUserWelcome));
+    names->cancel_button()->click();  // Cancel does not end the loop
+    QTest::qWait(50);
+    names = fixture.WaitForDialog<ui::NameDialog>();
+    QVERIFY(names != nullptr);
+    QVERIFY(window.startup_phase());
+    QCOMPARE(names->frameGeometry().bottom(), window.frameGeometry().bottom());
+    QTest::keyClicks(names->first_field(), "ann");
+    QTest::keyClicks(names->last_field(), "SMITH");
+    names->ok_button()->click();
+    QTRY_VERIFY(window.startup_finished());
+    QCOMPARE(window.identity().first, std::string("Ann"));
+    QCOMPARE(window.identity().last, std::string("Smith"));
+    std::string ini = fixture.ReadDataFile("MX.ini");
+    QVERIFY(Contains(ini, "First name=Ann\r\n"));
+    QVERIFY(Contains(ini, "Last name=Smith\r\n"));
+    QVERIFY(Contains(ini, "Quotes=1\r\n"));
+    QVERIFY(window.options().auto_size);
+    QCOMPARE(window.action(303)->text(), QStringLiteral("&Name: Ann Smith..."));
+  }
+
+  void ACompletedSetLeavesAGenuineScoreRecord() {
+    TutorFixture fixture;
+    ui::MainWindow& window = fixture.OpenReady();
+    window.OpenDroppedFiles({fixture.WriteSet("SMALL", kSmallSet)});
+    ui::ScreenView* screen = window.screen_view();
+    auto type = [&](int digit) { QTest::keyClick(screen, static_cast<char>('0' + digit)); };
+    type(0);
+    type(0);
+    // One wrong answer first, then every problem right until the exercise ends.
+    type(window.run().right_position() == 1 ? 2 : 1);
+    for (int guard = 0; guard < 40 && window.run().loaded() && window.run().cur() != 0; ++guard) {
+      type(window.run().right_position());
+      type(0);
+    }
+    QCOMPARE(window.title_text(), std::string("Congratulations on completing the exercise!"));
+    QTRY_VERIFY_WITH_TIMEOUT(!fixture.messages.messages.empty(), 5000);
+    std::string score = fixture.ReadDataFile("Score.mx");
+    QVERIFY(EndsWith(score, "\r\n"));
+    std::string line = score.substr(0, score.size() - 2);
+    QVERIFY(line.find("\r\n") == std::string::npos);  // exactly one record
+    QVERIFY(ScoreLineIsGenuine(line));
+    ScoreLine parsed = ParseScoreLine(line);
+    QCOMPARE(parsed.student, std::string("Smith Ann"));
+    QCOMPARE(parsed.title, std::string("Small Window Set"));
+    QVERIFY(parsed.score > 0 && parsed.score < 100);
+    QVERIFY(Contains(fixture.messages.messages.back(), "Small Window Set"));
+  }
+};
+
+}  // namespace mx::testing
+
+QTEST_MAIN(mx::testing::StartupTest)
+#include "startup_test.moc"
