@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -64,6 +65,14 @@ void LastUserDialog::keyPressEvent(QKeyEvent* event) {
     }
   }
   TutorDialog::keyPressEvent(event);
+}
+
+void LastUserDialog::paintEvent(QPaintEvent* event) {
+  TutorDialog::paintEvent(event);
+  // Without a title bar, a frame in the text colour sets the window off from the screen.
+  QPainter painter(this);
+  painter.setPen(QPen(palette().color(QPalette::WindowText), 2));
+  painter.drawRect(rect().adjusted(1, 1, -1, -1));
 }
 
 void LastUserDialog::Answered(Answer answer) {

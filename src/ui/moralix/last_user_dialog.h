@@ -23,6 +23,7 @@ class LastUserDialog : public TutorDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void Answered(Answer answer);

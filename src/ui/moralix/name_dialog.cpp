@@ -50,14 +50,14 @@ NameDialog::NameDialog(DialogHost& host, Identity stored,
 
   auto* note = new QLabel(platform::ToQString(kNameNote), this);
   note->setWordWrap(true);
-  note->setMaximumWidth(460);
+  note->setFixedWidth(440);
 
   auto make_key = [this](const QString& caption) {
     auto* button = new QPushButton(caption, this);
     button->setFocusPolicy(Qt::NoFocus);  // typing always goes to a name field
     button->setFlat(true);
     button->setAutoDefault(false);
-    button->setMinimumWidth(36);
+    button->setFixedSize(caption.size() > 1 ? 48 : 34, 30);
     connect(button, &QPushButton::clicked, this, [this, button] { PressKey(button->text()); });
     keys_.push_back(button);
     return button;
@@ -91,6 +91,7 @@ NameDialog::NameDialog(DialogHost& host, Identity stored,
   buttons->addWidget(cancel_);
 
   auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addLayout(fields);
   layout->addWidget(note);
   layout->addLayout(keyboard);
@@ -207,8 +208,7 @@ void NameDialog::Flash() {
   QApplication::alert(this, 500);
   int generation = ++flash_generation_;
   QPalette flashed = palette();
-  flashed.setColor(QPalette::Window, ToQColor(kDialogTextColour));
-  flashed.setColor(QPalette::WindowText, ToQColor(host_.colours().dialog));
+  flashed.setColor(QPalette::Window, ToQColor(host_.colours().dialog).darker(125));
   setPalette(flashed);
   QTimer::singleShot(500, this, [this, generation] {
     if (generation == flash_generation_) setPalette(DialogPalette(host_.colours(), palette()));

@@ -44,7 +44,8 @@ PickerDialog::PickerDialog(DialogHost& host, const Catalogue& catalogue, int& bo
   layout->addWidget(buttons, 2, 0, 1, 2);
   layout->setRowStretch(1, 3);
   books_->setMinimumWidth(420);
-  exercises_->setMinimumHeight(260);
+  books_->setFixedHeight(books_->fontMetrics().height() * 7 + 8);
+  exercises_->setMinimumHeight(300);
 
   for (const std::string& title : catalogue_.book_titles()) {
     books_->addItem(platform::ToQString(title));

@@ -4,12 +4,16 @@
 
 #include "ui/common/dialog_placement.h"
 #include "ui/common/palette.h"
+#include "ui/common/program_fonts.h"
 
 namespace mx::ui {
 
 TutorDialog::TutorDialog(DialogHost& host, QWidget* parent) : QDialog(parent), host_(host) {
   setPalette(DialogPalette(host_.colours(), palette()));
   setAutoFillBackground(true);
+  QFont vera(kVeraSerifFamily);
+  vera.setPointSize(font().pointSize());
+  setFont(vera);
   struct AltKey {
     Qt::Key key;
     char character;
