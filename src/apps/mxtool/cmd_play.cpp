@@ -7,12 +7,12 @@
 #include "command.h"
 #include "common/cp1252.h"
 #include "common/random.h"
+#include "play_recorder.h"
 #include "shell/data_folder.h"
 #include "tool_sources.h"
 #include "tutoring/answer_selection.h"
 #include "tutoring/effect_player.h"
 #include "tutoring/exercise_run.h"
-#include "play_recorder.h"
 
 namespace mx::tool {
 namespace {
@@ -107,8 +107,9 @@ int Play(const std::vector<std::string>& args, Io& io) {
     io.err << "usage: mxtool play NAME|FILE [--name FIRST LAST] [--data DIR]\n";
     return 2;
   }
-  std::filesystem::path data_folder =
-      data.empty() ? UserDataFolder(DataFolderInputsFromEnvironment()) : std::filesystem::path(data);
+  std::filesystem::path data_folder = data.empty()
+                                          ? UserDataFolder(DataFolderInputsFromEnvironment())
+                                          : std::filesystem::path(data);
   Random random = Random::FromEnvironment();
   std::string first_bytes, last_bytes;
   if (!Utf8ToCp1252(first, &first_bytes) || !Utf8ToCp1252(last, &last_bytes)) {
