@@ -17,6 +17,17 @@ unsigned Byte(char c) {
   return static_cast<unsigned char>(c);
 }
 
+// byte / divisor for every byte and divisor, so that the loop over a line does no division.
+struct Quotients {
+  unsigned char of[256][4];
+  constexpr Quotients() : of() {
+    for (unsigned byte = 0; byte < 256; ++byte) {
+      for (int k = 0; k < 4; ++k) of[byte][k] = static_cast<unsigned char>(byte / kDivisors[k]);
+    }
+  }
+};
+constexpr Quotients kQuotients;
+
 // A score as the tutor writes it: decimal digits only, no sign.
 int ParseScore(std::string_view text) {
   if (text.empty() || text.size() > 9) return -1;
@@ -37,10 +48,10 @@ std::array<unsigned char, 4> AuthenticityCode(std::string_view line) {
   unsigned salt = line.size() > kSaltIndex ? Byte(line[kSaltIndex]) : 0;
   unsigned value[4] = {salt, salt, salt, salt};
   for (std::size_t i = kSaltIndex + 1; i < line.size(); ++i) {
-    unsigned previous = Byte(line[i - 1]);
+    const unsigned char* quotient = kQuotients.of[Byte(line[i - 1])];
     unsigned current = Byte(line[i]);
     for (int k = 0; k < 4; ++k) {
-      unsigned sum = previous / kDivisors[k] + current + value[k];
+      unsigned sum = quotient[k] + current + value[k];
       unsigned modulus = kModuli[k];
       sum -= sum >= modulus ? modulus : 0;
       sum -= sum >= modulus ? modulus : 0;
