@@ -101,6 +101,7 @@ struct SourceItem {
 };
 
 std::string DefaultName(const SourceItem& item, int number) {
+  if (item.directive == "item") return item.name;  // exactly as written, even when empty
   char buffer[16];
   std::snprintf(buffer, sizeof buffer, "%02d", number);
   if (item.directive == "reading") return std::string(buffer) + ".MCR";
@@ -160,7 +161,6 @@ PackResult PackSetSource(std::string_view source) {
         if (decoded.find('\0') != std::string::npos) {
           return fail(number, "an item name cannot hold the byte 00");
         }
-        if (word == "item" && argument.empty()) return fail(number, "%%item needs a name");
         if (!decoded.empty() && word != "item") {
           ItemKind kind = ItemKindFromName(decoded);
           bool fits = (word == "reading" && kind == ItemKind::kReading) ||
@@ -207,7 +207,7 @@ PackResult PackSetSource(std::string_view source) {
 
   int shown = 0;
   for (const SourceItem& item : items) {
-    std::string name = item.name.empty() ? DefaultName(item, 0) : item.name;
+    std::string name = item.name.empty() ? DefaultName(item, 0) : item.name;  // kind only
     if (ItemKindFromName(name) != ItemKind::kConfig) ++shown;
   }
   std::string out = header ? *header : std::string("MC 1.4\x01") + std::to_string(shown);

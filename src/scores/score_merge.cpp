@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 std::optional<fs::file_time_type> ModificationTime(const fs::path& file) {
   std::error_code error;
-  if (!fs::is_regular_file(file, error)) return std::nullopt;
+  if (!fs::exists(file, error)) return std::nullopt;
   fs::file_time_type time = fs::last_write_time(file, error);
   if (error) return std::nullopt;
   return time;

@@ -33,6 +33,7 @@ TEST(SetSource, UnpackThenPackIsExact) {
       "0A.MCR\0"s  // intro mark, trailing CR LF
       "\0"
       "weird name \x81\0"s  // empty text, undefined CP1252 byte
+      "\0\0"s  // empty text and empty name
       "\x01%% not a directive\r\nlone\rCR and lone\nLF  \r\nback\\{slash\0"
       "X.MCP\0"s
       "\x01\x01two marks \0"
