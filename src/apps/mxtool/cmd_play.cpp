@@ -98,9 +98,12 @@ int Play(const std::vector<std::string>& args, Io& io) {
     io.err << "usage: mxtool play NAME|FILE [--name FIRST LAST] [--data DIR]\n";
     return 2;
   }
-  std::filesystem::path data_folder = data.empty()
-                                          ? UserDataFolder(DataFolderInputsFromEnvironment())
-                                          : std::filesystem::path(data);
+  // Without --data, the folder the tutor's window uses when it runs from this program's folder.
+  std::filesystem::path data_folder =
+      data.empty() ? ChooseDataFolder(DataFolderInputsFromEnvironment(),
+                                      {std::filesystem::path(ProgramFolder()), false, std::nullopt})
+                         .folder
+                   : std::filesystem::path(data);
   Random random = Random::FromEnvironment();
   std::string first_bytes, last_bytes;
   if (!Utf8ToCp1252(first, &first_bytes) || !Utf8ToCp1252(last, &last_bytes)) {
@@ -155,7 +158,8 @@ Register play_command(
      "  message boxes are printed as lines beginning with \"! \". Commands, one per line:\n"
      "  a digit or letter as typed on the screen (l answers 1, o moves on), s (start\n"
      "  problems), r K (reading K), q (quit). The score is recorded in Score.mx in the data\n"
-     "  folder (--data, or $MORALIX_DATA, or the user's data folder).",
+     "  folder: --data, or $MORALIX_DATA, or the folder the tutor's window uses (MX/ beside\n"
+     "  the programs, or the user's data folder when they are installed under /usr or /opt).",
      Play});
 
 }  // namespace
