@@ -22,6 +22,17 @@ function(mx_test name)
                        PROPERTIES ENVIRONMENT "MX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
 endfunction()
 
+# mx_qt_test(NAME SOURCES ... DEPENDS ...): a Qt Test executable for windows and Qt services,
+# run on the offscreen platform.
+function(mx_qt_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} Qt6::Test)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+endfunction()
+
 # mx_bench(NAME SOURCES ... DEPENDS ...): a Google Benchmark executable (not a test).
 function(mx_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})

@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -12,7 +10,8 @@ namespace mx::platform {
 
 namespace {
 
-constexpr char kCloseCommand[] = "close\n";
+constexpr char kLockSuffix[] = ".lock";
+constexpr char kCloseSuffix[] = ".close";
 
 }  // namespace
 
@@ -20,20 +19,19 @@ RunningCopies::RunningCopies(QString folder, std::function<void()> on_close_requ
                              QObject* parent)
     : QObject(parent), folder_(std::move(folder)), on_close_request_(std::move(on_close_request)) {
   QDir().mkpath(folder_);
-  name_ = QStringLiteral("moralix-%1-%2")
+  name_ = QStringLiteral("%1-%2")
               .arg(QCoreApplication::applicationPid())
               .arg(QUuid::createUuid().toString(QUuid::Id128).left(8));
-  server_ = new QLocalServer(this);
-  server_->setSocketOptions(QLocalServer::UserAccessOption);
-  if (!server_->listen(name_)) return;
-  connect(server_, &QLocalServer::newConnection, this, &RunningCopies::OnConnection);
-  marker_ = QDir(folder_).filePath(name_);
-  QFile marker(marker_);
-  if (marker.open(QIODevice::WriteOnly)) marker.close();
+  lock_ = std::make_unique<QLockFile>(PathOf(name_, kLockSuffix));
+  lock_->setStaleLockTime(0);  // a lock is stale only when its process is gone
+  if (!lock_->tryLock(0)) return;
+  watcher_.addPath(folder_);
+  connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &RunningCopies::CheckRequests);
 }
 
 RunningCopies::~RunningCopies() {
-  if (!marker_.isEmpty()) QFile::remove(marker_);
+  QFile::remove(PathOf(name_, kCloseSuffix));
+  if (lock_) lock_->unlock();
 }
 
 QString RunningCopies::DefaultFolder(const QString& program) {
@@ -42,35 +40,38 @@ QString RunningCopies::DefaultFolder(const QString& program) {
   return QDir(base).filePath(program + QStringLiteral("-copies"));
 }
 
+QString RunningCopies::PathOf(const QString& name, const char* suffix) const {
+  return QDir(folder_).filePath(name + QLatin1String(suffix));
+}
+
 int RunningCopies::CloseOthers() {
   int asked = 0;
-  const QStringList names = QDir(folder_).entryList(QDir::Files);
-  for (const QString& other : names) {
+  const QStringList locks =
+      QDir(folder_).entryList({QStringLiteral("*") + QLatin1String(kLockSuffix)}, QDir::Files);
+  for (const QString& file : locks) {
+    QString other = file.left(file.size() - static_cast<qsizetype>(sizeof kLockSuffix - 1));
     if (other == name_) continue;
-    QLocalSocket socket;
-    socket.connectToServer(other);
-    if (!socket.waitForConnected(500)) {
-      QFile::remove(QDir(folder_).filePath(other));  // that copy has ended
+    QLockFile lock(PathOf(other, kLockSuffix));
+    lock.setStaleLockTime(0);
+    if (lock.tryLock(0)) {
+      lock.unlock();  // that copy has ended; its lock goes
       continue;
     }
-    socket.write(kCloseCommand);
-    socket.waitForBytesWritten(500);
-    socket.disconnectFromServer();
-    ++asked;
+    QFile request(PathOf(other, kCloseSuffix));
+    if (request.open(QIODevice::WriteOnly)) {
+      request.close();
+      ++asked;
+    }
   }
   return asked;
 }
 
-void RunningCopies::OnConnection() {
-  while (QLocalSocket* socket = server_->nextPendingConnection()) {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-      if (socket->readAll().startsWith("close") && on_close_request_) {
-        // Posted, like a close command sent to a window: the request runs from the event loop.
-        QMetaObject::invokeMethod(
-            this, [this] { on_close_request_(); }, Qt::QueuedConnection);
-      }
-    });
+void RunningCopies::CheckRequests() {
+  if (!QFile::exists(PathOf(name_, kCloseSuffix))) return;
+  QFile::remove(PathOf(name_, kCloseSuffix));
+  if (on_close_request_) {
+    QMetaObject::invokeMethod(
+        this, [this] { on_close_request_(); }, Qt::QueuedConnection);
   }
 }
 

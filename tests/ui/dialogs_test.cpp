@@ -10,6 +10,7 @@
 #include "tutor_fixture.h"
 #include "ui/moralix/last_user_dialog.h"
 #include "ui/moralix/name_dialog.h"
+#include "ui/moralix/network_dialog.h"
 #include "ui/moralix/picker_dialog.h"
 
 namespace mx::testing {
@@ -234,6 +235,15 @@ class DialogsTest : public QObject {
     dialog->cancel_button()->click();
     QTRY_VERIFY(window.dialog_on_show() == nullptr);
     QCOMPARE(window.identity().first, std::string("Mary"));
+  }
+
+  void NetworkModeTakesTheArrivingDrive() {
+    ui::NetworkDialog dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Moralix (Network Mode)"));
+    dialog.show();
+    dialog.VolumeArrived(QStringLiteral("/media/ann/STICK"));
+    QCOMPARE(dialog.data_folder(), QStringLiteral("/media/ann/STICK/MX/"));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
   }
 
   void LastUserYes() {

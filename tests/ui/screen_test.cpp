@@ -10,6 +10,7 @@
 #include "tutoring/answer_selection.h"
 #include "tutoring/screen_display.h"
 #include "ui/moralix/picker_dialog.h"
+#include "ui/moralix/picture_window.h"
 
 namespace mx::testing {
 
@@ -198,6 +199,26 @@ class ScreenTest : public QObject {
     QVERIFY(Contains(screen->screen().text, std::to_string(k) + " is wrong"));
   }
 
+  void PicturesOpenInAWindowToTheRight() {
+    TutorFixture fixture;
+    ui::MainWindow& window = fixture.OpenReady();
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QString picture = QString::fromStdString((fixture.data_folder() / "pic.jpg").string());
+    QVERIFY(image.save(picture, "JPG"));
+    window.OpenDroppedFiles(
+        {fixture.WriteSet("PICTURE", "%%reading\nPictures\nSee FILE:" + picture.toStdString() +
+                                         " for it.\n%%problem\nQ?\n, a\n. b\n")});
+    ui::ScreenView* screen = Screen(window);
+    int link = static_cast<int>(screen->screen().text.find("FILE:"));
+    HoverAndClick(screen, PointAt(screen, link + 3));
+    QVERIFY(window.picture_window() != nullptr);
+    QVERIFY(window.picture_window()->isVisible());
+    QCOMPARE(window.picture_window()->path(), picture);
+    QVERIFY(window.picture_window()->x() > window.x());
+    QVERIFY(fixture.urls.opened.empty());  // not handed to another program
+  }
+
   void TimerRemovesStraySelections() {
     TutorFixture fixture;
     ui::MainWindow& window = fixture.OpenReady();
@@ -337,6 +358,7 @@ class ScreenTest : public QObject {
     ui::MainWindow& one = first.OpenReady();
     ui::MainWindow& two = second.OpenReady();
     ui::MainWindow& three = third.OpenReady();
+    QTRY_VERIFY(one.running_copies() && two.running_copies() && three.running_copies());
     one.close();  // without Shift the others stay
     QTest::qWait(300);
     QVERIFY(two.isVisible());

@@ -14,13 +14,14 @@
 #include "shell/command_line.h"
 #include "shell/data_folder.h"
 #include "ui/common/program_fonts.h"
+#include "ui/common/program_style.h"
 #include "ui/moralix/main_window.h"
 #include "ui/moralix/network_dialog.h"
 
 namespace {
 
-// With MORALIX_EXIT_AFTER_PAINT set, the program ends once its main window has been painted
-// (the start-up benchmark measures that).
+// With MORALIX_EXIT_AFTER_PAINT set, the program prints "painted" once its main window has been
+// painted, and ends (the start-up benchmark measures that).
 class ExitAfterPaint : public QObject {
  public:
   explicit ExitAfterPaint(QWidget* window) : window_(window) {}
@@ -29,7 +30,12 @@ class ExitAfterPaint : public QObject {
       auto* widget = qobject_cast<QWidget*>(watched);
       if (widget != nullptr && widget->window() == window_) {
         done_ = true;
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        // After the whole window's paint pass, which this event begins.
+        QTimer::singleShot(0, qApp, [] {
+          std::fputs("painted\n", stdout);
+          std::fflush(stdout);
+          QCoreApplication::quit();
+        });
       }
     }
     return false;
@@ -46,6 +52,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Moralix"));
   QApplication::setQuitOnLastWindowClosed(true);
+  QApplication::setStyle(new mx::ui::ProgramStyle);
 
   std::vector<std::string> arguments;
   for (const QString& argument : QApplication::arguments().mid(1)) {

@@ -5,14 +5,26 @@
 
 namespace mx::ui {
 
-int RegisterProgramFonts() {
-  int registered = 0;
-  for (const char* resource : {":/fonts/DX0000.ttf", ":/fonts/VeraSe.ttf"}) {
-    QFile file(QString::fromLatin1(resource));
-    if (!file.open(QIODevice::ReadOnly)) continue;
-    if (QFontDatabase::addApplicationFontFromData(file.readAll()) >= 0) ++registered;
-  }
-  return registered;
+namespace {
+
+bool Register(const char* resource, bool& done) {
+  if (done) return true;
+  QFile file(QString::fromLatin1(resource));
+  done = file.open(QIODevice::ReadOnly) &&
+         QFontDatabase::addApplicationFontFromData(file.readAll()) >= 0;
+  return done;
+}
+
+}  // namespace
+
+bool RegisterProgramFonts() {
+  static bool done = false;
+  return Register(":/fonts/VeraSe.ttf", done);
+}
+
+bool RegisterTitleFont() {
+  static bool done = false;
+  return Register(":/fonts/DX0000.ttf", done);
 }
 
 }  // namespace mx::ui

@@ -9,8 +9,11 @@ namespace mx::ui {
 inline const QString kVeraSerifFamily = QStringLiteral("Bitstream Vera Serif");
 inline const QString kTitleFamily = QStringLiteral("DX0000");
 
-// Registers both with the application (a font already installed on the system is simply
-// shadowed); a missing one is skipped. Returns how many were registered.
-int RegisterProgramFonts();
+// Register the fonts with the application from the copies inside the program (a font installed
+// on the system is shadowed). The text font is registered at start; the title font the first
+// time it is needed, since every registration makes Qt read its font list anew. Each returns
+// false when the font could not be registered; calling again does nothing.
+bool RegisterProgramFonts();
+bool RegisterTitleFont();
 
 }  // namespace mx::ui

@@ -125,16 +125,19 @@ void MainWindow::Initialise() {
   connect(&timer_, &QTimer::timeout, screen_, &ScreenView::RemoveStraySelection);
   timer_.start(500);
 
-  QString copies_folder = start_.copies_folder.isEmpty()
-                              ? platform::RunningCopies::DefaultFolder(QStringLiteral("moralix"))
-                              : start_.copies_folder;
-  copies_ = new platform::RunningCopies(
-      copies_folder, [this] { close(); }, this);
+  // The other running copies are needed only at closing; they are looked for once the window
+  // has appeared.
+  QTimer::singleShot(250, this, [this] {
+    QString folder = start_.copies_folder.isEmpty()
+                         ? platform::RunningCopies::DefaultFolder(QStringLiteral("moralix"))
+                         : start_.copies_folder;
+    copies_ = new platform::RunningCopies(
+        folder, [this] { close(); }, this);
+  });
 
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     setGeometry(ToQRect(MainWindowPlacement(ToRect(screen->availableGeometry()))));
   }
-  ApplyMainFont();
 }
 
 void MainWindow::Start() {
@@ -633,14 +636,19 @@ void MainWindow::ApplyColours() {
   update();
 }
 
-AutomaticHeight MainWindow::ComputeAutomatic() const {
-  QFont sample(platform::ToQString(options_.main_font));
-  sample.setPixelSize(100);
-  QFontMetrics metrics(sample);
-  return ComputeAutomaticHeight(
-      screen_->width(), screen_->height(),
-      metrics.horizontalAdvance(QString::fromLatin1(kProgramName.data(), kProgramName.size())),
-      metrics.height(), logicalDpiY());
+AutomaticHeight MainWindow::ComputeAutomatic() {
+  // The sample depends on the face only; it is measured once per face.
+  if (sample_face_ != options_.main_font) {
+    QFont sample(platform::ToQString(options_.main_font));
+    sample.setPixelSize(100);
+    QFontMetrics metrics(sample);
+    sample_size_ = QSize(
+        metrics.horizontalAdvance(QString::fromLatin1(kProgramName.data(), kProgramName.size())),
+        metrics.height());
+    sample_face_ = options_.main_font;
+  }
+  return ComputeAutomaticHeight(screen_->width(), screen_->height(), sample_size_.width(),
+                                sample_size_.height(), logicalDpiY());
 }
 
 void MainWindow::ApplyMainFont() {
@@ -648,7 +656,7 @@ void MainWindow::ApplyMainFont() {
   if (options_.auto_size) font_height_ = ComputeAutomatic().height;
   QFont font(platform::ToQString(options_.main_font));
   font.setPixelSize(std::max(1, std::abs(font_height_)));
-  screen_->ApplyTextFont(font);
+  if (showing_title_ || font != screen_->font()) screen_->ApplyTextFont(font);
   showing_title_ = false;
 }
 
@@ -658,6 +666,7 @@ void MainWindow::LoadFontSettings() {
 }
 
 void MainWindow::DrawTitle() {
+  RegisterTitleFont();
   SetScreenMode(ScreenView::Mode::kCentred);
   int width = screen_area_->width();
   QFont font(kTitleFamily);
@@ -908,7 +917,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     bool shift = start_.shift_held
                      ? start_.shift_held()
                      : (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) != 0;
-    if (shift) copies_->CloseOthers();
+    if (shift && copies_ != nullptr) copies_->CloseOthers();
     timer_.stop();
     if (picture_window_ != nullptr) picture_window_->close();
     SyncNow();

@@ -72,6 +72,8 @@ class MainWindow : public QMainWindow, public TutorHost, public DialogHost, publ
   QTimer& selection_timer() { return timer_; }
   PictureWindow* picture_window() const { return picture_window_; }
   const AuditoryState& auditory() const { return auditory_; }
+  // Set up shortly after the window appears.
+  platform::RunningCopies* running_copies() const { return copies_; }
 
   // TutorHost.
   void SetTitleText(const std::string& text) override;
@@ -143,7 +145,7 @@ class MainWindow : public QMainWindow, public TutorHost, public DialogHost, publ
   void PlaceScreen();
   void SetScreenMode(ScreenView::Mode mode);
   void ApplyColours();
-  AutomaticHeight ComputeAutomatic() const;
+  AutomaticHeight ComputeAutomatic();
   void ApplyMainFont();
   void LoadFontSettings();
   void DrawTitle();
@@ -183,6 +185,8 @@ class MainWindow : public QMainWindow, public TutorHost, public DialogHost, publ
   bool busy_ = false;
   bool closing_ = false;
   std::string title_text_;
+  std::string sample_face_;  // the face the automatic-height sample was measured in
+  QSize sample_size_;
 
   QWidget* screen_area_ = nullptr;
   ScreenView* screen_ = nullptr;
