@@ -48,8 +48,9 @@ shot 6-wrong-answer
 sleep 0.5
 press "\$1"; shift
 shot 7-right-answer
-press "\$@"
-sleep 1.3
+while [ \$# -gt 1 ]; do press "\$1"; shift; done
+press "\$1"  # the last key ends the exercise
+sleep 0.8
 shot 8-completion-banner
 sleep 2.5
 shot 9-completion-message
