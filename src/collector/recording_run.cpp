@@ -62,6 +62,7 @@ class Run {
       return;
     }
     RecordFoundFile(*score_file);
+    ++counters_.files;
   }
 
   void RecordFoundFile(const fs::path& score_file) {

@@ -1,5 +1,6 @@
 #include "collector/score_file_intake.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "common/file_io.h"
@@ -34,6 +35,14 @@ std::string TranslateMask(const ProfileStore& collection, int collection_columns
 
 }  // namespace
 
+std::string StorableTitle(std::string_view title) {
+  std::string key(title);
+  std::replace(key.begin(), key.end(), '=', '-');
+  std::size_t first = key.find_first_not_of(" \t");
+  if (first != std::string::npos && (key[first] == '[' || key[first] == ';')) key[first] = '(';
+  return key;
+}
+
 CollectionMerger::CollectionMerger(ProfileStore& file, std::string label)
     : file_(file),
       label_(std::move(label)),
@@ -45,10 +54,10 @@ void CollectionMerger::Refuse(std::string message) {
 }
 
 bool CollectionMerger::Merge(const ScoreLine& line) {
-  const std::string& title = line.title;
+  const std::string title = StorableTitle(line.title);
   const std::string& name = line.student;
   if (!IsStorableProfileKey(title)) {
-    Refuse("A score collection cannot hold the exercise title " + Quoted(title) +
+    Refuse("A score collection cannot hold the exercise title " + Quoted(line.title) +
            ", so its scores were not recorded.");
     return false;
   }
@@ -91,6 +100,7 @@ bool CollectionMerger::Merge(const ScoreLine& line) {
     ++people_;
     file_.WriteString(kMiscSection, kNumberOfPeopleKey, std::to_string(people_));
     scores.assign(static_cast<std::size_t>(columns_), kNoScoreByte);
+    file_.WriteString(kNamesSection, name, scores);
     file_.WriteString(kPeopleSection, std::to_string(people_), name);
   } else {
     scores = file_.ReadString(kNamesSection, name);

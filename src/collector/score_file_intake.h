@@ -26,6 +26,10 @@ struct ScoreFileIntake {
   std::vector<std::string> unwritable;  // files whose changes could not be saved
 };
 
+// An exercise title as a collection keeps it: a title is a key of "Sets", and a key cannot hold
+// "=" or begin with "[" or ";", so "=" becomes "-" and such a first character becomes "(".
+std::string StorableTitle(std::string_view title);
+
 // Merges genuine score lines into one file of the collection layout, keeping each student's
 // best score per exercise. A file that already numbers 250 exercises or 250 students refuses a
 // line that would add one more: nothing of that line is written and the counts stay valid.
