@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "common/file_io.h"
 #include "common/path_case.h"
 #include "common/text.h"
 
@@ -201,6 +202,23 @@ RunResult RunRecording(RecordCommand command, CollectingState& state, const Reco
   if (result.counters.files > 1) state.location_title = FoundFilesTitle(result.counters.files);
   state.busy = false;
   return result;
+}
+
+std::string LocationFromBrowsedPath(std::string_view path) {
+  fs::path picked{std::string(path)};
+  if (IsScoreFileName(picked)) return picked.parent_path().string();
+  return std::string(path);
+}
+
+std::optional<fs::path> StoreEmailedScoreFile(const fs::path& data_folder,
+                                              std::string_view score_file_bytes) {
+  fs::path docs = data_folder / "Docs";
+  std::error_code error;
+  fs::create_directories(docs, error);
+  if (!WriteFileAtomically(MatchExistingCase(docs / kScoreFileName), score_file_bytes)) {
+    return std::nullopt;
+  }
+  return docs;
 }
 
 std::optional<fs::path> ScoreFileIn(const fs::path& folder) {

@@ -119,6 +119,16 @@ RunResult RunRecording(RecordCommand command, CollectingState& state, const Reco
 std::optional<std::filesystem::path> ScoreFileToView(std::string_view location,
                                                      const DriveList& drives);
 
+// The location for a folder picked with the Browse button: a path that names the score file
+// itself gives its folder.
+std::string LocationFromBrowsedPath(std::string_view path);
+
+// An e-mailed score block decoded from the clipboard: its score file is written as Score.mx in
+// the "Docs" folder of the data folder (created when missing), which becomes the location to
+// view and record. nullopt when the file cannot be written.
+std::optional<std::filesystem::path> StoreEmailedScoreFile(const std::filesystem::path& data_folder,
+                                                           std::string_view score_file_bytes);
+
 // The score file inside a folder (its name compared without regard to case), if any.
 std::optional<std::filesystem::path> ScoreFileIn(const std::filesystem::path& folder);
 

@@ -236,5 +236,19 @@ TEST_F(RecordingRunTest, FindsTheScoreFileToView) {
   EXPECT_EQ(ScoreFileToView((drive_ / "Empty").string(), drives), drive_ / "moralix/score.mx");
 }
 
+TEST_F(RecordingRunTest, BrowsedPathsAndEmailedScores) {
+  EXPECT_EQ(LocationFromBrowsedPath("/media/t/STICK/MX/SCORE.MX"), "/media/t/STICK/MX");
+  EXPECT_EQ(LocationFromBrowsedPath("/media/t/STICK/MX"), "/media/t/STICK/MX");
+
+  std::string text = ScoreText({{"Lee", "Ann", "Logic", 70}});
+  std::optional<fs::path> docs = StoreEmailedScoreFile(target_.folders.data_folder, text);
+  ASSERT_TRUE(docs);
+  EXPECT_EQ(*docs, target_.folders.data_folder / "Docs");
+  EXPECT_EQ(testing::ReadText(*docs / "Score.mx"), text);
+  state_.location = docs->string();
+  RunRecording(RecordCommand::kManual, state_, target_, log_);
+  EXPECT_EQ(log_.headings, std::vector<std::string>{"I processed 1 score."});
+}
+
 }  // namespace
 }  // namespace mx
