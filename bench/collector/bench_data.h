@@ -41,7 +41,7 @@ inline std::string FullCollectionText() {
   ProfileDocument doc;
   doc.WriteString(kMiscSection, kNumberOfSetsKey, "250");
   doc.WriteString(kMiscSection, kNumberOfPeopleKey, "250");
-  doc.WriteString(kMiscSection, kVersionKey, "1");
+  doc.WriteString(kMiscSection, kCollectionVersionKey, "1");
   for (int e = 0; e < 250; ++e) {
     doc.WriteString(kSetsSection, ExerciseTitle(e), std::to_string(e + 1));
     doc.WriteString(kNumsSection, std::to_string(e + 1), ExerciseTitle(e));

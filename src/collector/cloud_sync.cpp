@@ -75,7 +75,7 @@ bool CopyKeepingTime(const fs::path& from, const fs::path& to) {
 
 void TurnSyncOff(CloudSync& sync, ProfileStore& settings) {
   sync.syncing = false;
-  SaveSwitch(settings, kSyncingKey, false);
+  SaveSwitch(settings, moratally_keys::kSyncing, false);
 }
 
 bool InCloudFolder(const fs::path& file, const CollectionFolders& folders) {

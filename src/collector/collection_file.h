@@ -27,8 +27,8 @@ inline constexpr char kNamesSection[] = "Names";
 inline constexpr char kPeopleSection[] = "SS";
 inline constexpr char kNumberOfSetsKey[] = "Number of sets";
 inline constexpr char kNumberOfPeopleKey[] = "Number of people";
-inline constexpr char kVersionKey[] = "Version";
-inline constexpr char kMaskKey[] = "S";
+inline constexpr char kCollectionVersionKey[] = "Version";
+inline constexpr char kSelectionMaskKey[] = "S";
 
 inline constexpr char kNoScoreByte = '!';
 inline constexpr int kScoreByteOffset = 50;

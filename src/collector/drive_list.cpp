@@ -37,7 +37,7 @@ std::string DriveList::Entry::Text() const {
 }
 
 DriveList::DriveList() {
-  for (const char* line : kDriveInstructionLines) {
+  for (const char* line : kFlashDriveListInstructions) {
     Entry entry;
     entry.instruction = line;
     entries_.push_back(entry);

@@ -17,7 +17,7 @@ struct Volume {
   std::string label;
 };
 
-inline constexpr const char* kDriveInstructionLines[] = {
+inline constexpr const char* kFlashDriveListInstructions[] = {
     " Please insert a flash", " drive! (If you already", " have one inserted,",
     " remove it and then", " insert it again.)"};
 

@@ -15,30 +15,31 @@ bool ReadSwitch(const ProfileStore& settings, std::string_view key, std::string_
 }  // namespace
 
 bool SyncAtStartup(const ProfileStore& settings) {
-  return ReadSwitch(settings, kSyncingKey, "0") ||
-         settings.ReadString(kMoratallySection, kSettingsVersionKey, "?") == "?";
+  return ReadSwitch(settings, moratally_keys::kSyncing, "0") ||
+         settings.ReadString(kMoratallySection, moratally_keys::kVersion, "?") == "?";
 }
 
 void WriteStartupKeys(ProfileStore& settings, const std::filesystem::path& program,
                       const std::filesystem::path& data_folder, std::string_view parameters) {
-  settings.WriteString(kMoratallySection, kSettingsVersionKey, kMoratallyVersionDate);
-  settings.WriteString(kMoratallySection, kProgramKey, program.string());
-  settings.WriteString(kMoratallySection, kDataPathKey, data_folder.string());
-  settings.WriteString(kMoratallySection, kParmsKey, parameters);
+  settings.WriteString(kMoratallySection, moratally_keys::kVersion, kMoratallyVersionDate);
+  settings.WriteString(kMoratallySection, moratally_keys::kProgram, program.string());
+  settings.WriteString(kMoratallySection, moratally_keys::kDataPath, data_folder.string());
+  settings.WriteString(kMoratallySection, moratally_keys::kParms, parameters);
 }
 
 MoratallySettings LoadMoratallySettings(const ProfileStore& settings, bool cloud_parent_exists) {
   MoratallySettings loaded;
-  loaded.student_disk = settings.ReadString(kMoratallySection, kStudentDiskKey, "E:\\MX");
-  loaded.delete_setup = ReadSwitch(settings, kDelSetupKey, "1");
-  loaded.data_file = settings.ReadString(kMoratallySection, kDataFileKey, "Data.mxo");
-  loaded.balloons = ReadSwitch(settings, kBalloonsKey, "1");
-  loaded.syncing = cloud_parent_exists && ReadSwitch(settings, kSyncingKey, "0");
-  loaded.big_window = ReadSwitch(settings, kBigsizeKey, "0");
-  loaded.portrait = ReadSwitch(settings, kPortraitKey, "0");
-  loaded.datapath1 = settings.ReadString(kMoratallySection, kDatapath1Key);
-  loaded.datapath2 = settings.ReadString(kMoratallySection, kDatapath2Key);
-  loaded.all = settings.ReadString(kMoratallySection, kAllKey) != "0";
+  loaded.student_disk =
+      settings.ReadString(kMoratallySection, moratally_keys::kStudentDisk, "E:\\MX");
+  loaded.delete_setup = ReadSwitch(settings, moratally_keys::kDelSetup, "1");
+  loaded.data_file = settings.ReadString(kMoratallySection, moratally_keys::kDataFile, "Data.mxo");
+  loaded.balloons = ReadSwitch(settings, moratally_keys::kBalloons, "1");
+  loaded.syncing = cloud_parent_exists && ReadSwitch(settings, moratally_keys::kSyncing, "0");
+  loaded.big_window = ReadSwitch(settings, moratally_keys::kBigsize, "0");
+  loaded.portrait = ReadSwitch(settings, moratally_keys::kPortrait, "0");
+  loaded.datapath1 = settings.ReadString(kMoratallySection, moratally_keys::kDatapath1);
+  loaded.datapath2 = settings.ReadString(kMoratallySection, moratally_keys::kDatapath2);
+  loaded.all = settings.ReadString(kMoratallySection, moratally_keys::kAll) != "0";
   return loaded;
 }
 
@@ -51,9 +52,9 @@ void DeleteLeftoverSetup(const std::filesystem::path& data_folder,
 
 void SaveExitSettings(ProfileStore& settings, std::string_view location_box,
                       std::string_view collection_box_text, bool all) {
-  settings.WriteString(kMoratallySection, kStudentDiskKey, location_box);
-  settings.WriteString(kMoratallySection, kDataFileKey, collection_box_text);
-  SaveSwitch(settings, kAllKey, all);
+  settings.WriteString(kMoratallySection, moratally_keys::kStudentDisk, location_box);
+  settings.WriteString(kMoratallySection, moratally_keys::kDataFile, collection_box_text);
+  SaveSwitch(settings, moratally_keys::kAll, all);
 }
 
 void SaveSwitch(ProfileStore& settings, std::string_view key, bool on) {

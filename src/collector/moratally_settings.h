@@ -17,20 +17,23 @@ inline constexpr char kMoratallyVersionDate[] = "20190325";
 inline constexpr char kTempIniFileName[] = "Temp.ini";
 inline constexpr char kLeftoverSetupFileName[] = "MXSetup.exe";
 
-inline constexpr char kSyncingKey[] = "Syncing";
-inline constexpr char kSettingsVersionKey[] = "Version";
-inline constexpr char kProgramKey[] = "Program";
-inline constexpr char kDataPathKey[] = "DataPath";
-inline constexpr char kParmsKey[] = "Parms";
-inline constexpr char kStudentDiskKey[] = "Student disk";
-inline constexpr char kDelSetupKey[] = "DelSetup";
-inline constexpr char kDataFileKey[] = "MX Data File";
-inline constexpr char kBalloonsKey[] = "Balloons";
-inline constexpr char kBigsizeKey[] = "Bigsize";
-inline constexpr char kPortraitKey[] = "Portrait";
-inline constexpr char kDatapath1Key[] = "Datapath1";
-inline constexpr char kDatapath2Key[] = "Datapath2";
-inline constexpr char kAllKey[] = "All";
+// The keys of the "Moratally" section.
+namespace moratally_keys {
+inline constexpr char kSyncing[] = "Syncing";
+inline constexpr char kVersion[] = "Version";
+inline constexpr char kProgram[] = "Program";
+inline constexpr char kDataPath[] = "DataPath";
+inline constexpr char kParms[] = "Parms";
+inline constexpr char kStudentDisk[] = "Student disk";
+inline constexpr char kDelSetup[] = "DelSetup";
+inline constexpr char kDataFile[] = "MX Data File";
+inline constexpr char kBalloons[] = "Balloons";
+inline constexpr char kBigsize[] = "Bigsize";
+inline constexpr char kPortrait[] = "Portrait";
+inline constexpr char kDatapath1[] = "Datapath1";
+inline constexpr char kDatapath2[] = "Datapath2";
+inline constexpr char kAll[] = "All";
+}  // namespace moratally_keys
 
 struct MoratallySettings {
   bool syncing = false;

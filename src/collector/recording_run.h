@@ -10,12 +10,12 @@
 #include "collector/drive_list.h"
 #include "collector/prompts.h"
 #include "collector/score_file_intake.h"
+#include "scores/score_recorder.h"
 
 // Collecting score files: the drive list and student-score location of the main window, the
 // autorecord switch, and the recording runs that search a drive or record a folder.
 namespace mx {
 
-inline constexpr char kScoreFileName[] = "Score.mx";
 inline constexpr char kLocationFrameTitle[] = "Student score-file (\"Score.mx\") at";
 inline constexpr char kAutorecordOnHeading[] =
     "Autorecord records scores from all folders of inserted disks";
@@ -23,8 +23,8 @@ inline constexpr char kAutorecordOffHeading[] = "Autorecord is now off";
 // The reader's status when a score file cannot be read, and the heading for a folder without one.
 inline constexpr char kNoScoreFileStatus[] = "No SCORE file";
 inline constexpr char kNoScoreFileHeading[] = "No score file";
-inline constexpr char kProcessingTitle[] = " Processing score information ...";
-inline constexpr char kNormalTitle[] = " Moratally (Moralix's Score Processor)";
+inline constexpr char kProcessingScoresTitle[] = " Processing score information ...";
+inline constexpr char kScoreProcessorTitle[] = " Moratally (Moralix's Score Processor)";
 
 // What the collecting part of the main window holds.
 struct CollectingState {
@@ -74,8 +74,8 @@ std::string FoundFilesTitle(int files);
 class RecordingUi : public Prompts {
  public:
   virtual void SetHeading(const std::string& text) = 0;
-  // The busy window title (kProcessingTitle) and wait cursor while a score file is read, and
-  // kNormalTitle afterwards.
+  // The busy window title (kProcessingScoresTitle) and wait cursor while a score file is read, and
+  // kScoreProcessorTitle afterwards.
   virtual void SetProcessing(bool /*processing*/) {}
   // A score file was read into Temp.ini: switch to the score-file view and refill the lists
   // from Temp.ini (or reset them to "No SCORE file" when the file could not be read).

@@ -18,7 +18,7 @@ std::string Quoted(std::string_view text) {
 // character counts as selected), carried over title by title to Temp.ini's columns.
 std::string TranslateMask(const ProfileStore& collection, int collection_columns,
                           const ProfileStore& temp, int temp_columns) {
-  std::string mask = collection.ReadString(kMiscSection, kMaskKey);
+  std::string mask = collection.ReadString(kMiscSection, kSelectionMaskKey);
   if (mask.size() < static_cast<std::size_t>(collection_columns)) {
     mask.resize(static_cast<std::size_t>(collection_columns), '1');
   }
@@ -87,7 +87,7 @@ bool CollectionMerger::Merge(const ScoreLine& line) {
     ++columns_;
     std::string number = std::to_string(columns_);
     file_.WriteString(kMiscSection, kNumberOfSetsKey, number);
-    file_.WriteString(kMiscSection, kVersionKey, "1");
+    file_.WriteString(kMiscSection, kCollectionVersionKey, "1");
     file_.WriteString(kSetsSection, title, number);
     file_.WriteString(kNumsSection, number, title);
     column = columns_;
@@ -143,7 +143,7 @@ ScoreFileIntake ReadScoreTextIntoCollections(std::string_view score_text, ReadMo
     temp_merger.Merge(line);
   }
 
-  temp.WriteString(kMiscSection, kMaskKey,
+  temp.WriteString(kMiscSection, kSelectionMaskKey,
                    TranslateMask(target, target_merger.columns(), temp, temp_merger.columns()));
 
   std::unordered_set<std::string> told;

@@ -17,7 +17,7 @@ ExerciseSelection SelectIn(const std::vector<std::string>& highlighted, ProfileS
     std::optional<int> column = ColumnOfTitle(file, TitleOfListEntry(highlighted[i]));
     if (column) selection.flags[static_cast<std::size_t>(*column) - 1] = true;
   }
-  file.WriteString(kMiscSection, kMaskKey, MaskFromFlags(selection.flags));
+  file.WriteString(kMiscSection, kSelectionMaskKey, MaskFromFlags(selection.flags));
   selection.count = selection.CountFlags();
   return selection;
 }

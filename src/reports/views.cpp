@@ -28,7 +28,7 @@ ViewLists ListsOfScoreFile(const ProfileStore& temp_ini, const ExerciseSelection
   lists.selection = selection;
   int columns = ReadCollectionCount(temp_ini, kNumberOfSetsKey);
   int people = ReadCollectionCount(temp_ini, kNumberOfPeopleKey);
-  std::string mask = temp_ini.ReadString(kMiscSection, kMaskKey);
+  std::string mask = temp_ini.ReadString(kMiscSection, kSelectionMaskKey);
   for (int i = 1; i <= columns; ++i) {
     if (selection.active() && !MaskSelects(mask, static_cast<std::size_t>(i))) continue;
     std::string title = temp_ini.ReadString(kNumsSection, std::to_string(i));
@@ -75,7 +75,7 @@ ViewLists ShowCurrentView(ViewSource source, const std::optional<std::filesystem
                           const ViewFiles& files, const ExerciseSelection& selection) {
   ProfileFile collection(files.collection);
   ExerciseSelection reloaded =
-      ReloadSelection(selection, collection.ReadString(kMiscSection, kMaskKey));
+      ReloadSelection(selection, collection.ReadString(kMiscSection, kSelectionMaskKey));
   if (source == ViewSource::kCollection) {
     return ListsOfCollection(collection.Load(), reloaded);
   }
@@ -102,7 +102,7 @@ StudentView ShowStudent(ViewSource source, const ViewFiles& files, std::string_v
 
   StudentView view;
   view.student = std::string(student);
-  std::string mask = source_file.ReadString(kMiscSection, kMaskKey);
+  std::string mask = source_file.ReadString(kMiscSection, kSelectionMaskKey);
   std::string scores = source_file.ReadString(kNamesSection, student);
   for (std::size_t i = 1; i <= scores.size(); ++i) {
     std::string title = source_file.ReadString(kNumsSection, std::to_string(i));
@@ -119,7 +119,7 @@ StudentView ShowStudent(ViewSource source, const ViewFiles& files, std::string_v
   }
 
   if (selection.active()) {
-    std::string other_mask = other_file.ReadString(kMiscSection, kMaskKey);
+    std::string other_mask = other_file.ReadString(kMiscSection, kSelectionMaskKey);
     std::size_t other_columns =
         std::max(static_cast<std::size_t>(ReadCollectionCount(other_file, kNumberOfSetsKey)),
                  other_mask.size());

@@ -110,7 +110,7 @@ TEST_F(CloudSyncTest, NoTurnsSyncOffAndCopiesNothingMore) {
   RunCloudCopying(folders_, sync_, prompts_, settings_);
   EXPECT_EQ(prompts_.questions.size(), 1u);
   EXPECT_FALSE(sync_.syncing);
-  EXPECT_EQ(settings_.ReadString(kMoratallySection, kSyncingKey), "0");
+  EXPECT_EQ(settings_.ReadString(kMoratallySection, moratally_keys::kSyncing), "0");
   EXPECT_EQ(ReadText(Data("A.mxo")), "local older");
   EXPECT_FALSE(fs::exists(Data("B.mxo")));
 }
@@ -123,7 +123,7 @@ TEST_F(CloudSyncTest, WithoutTheDropboxFolderSyncIsTurnedOff) {
                                      "a special Dropbox folder on your desktop. So I'm turning "
                                      "cloud sync off."});
   EXPECT_FALSE(sync_.syncing);
-  EXPECT_EQ(settings_.ReadString(kMoratallySection, kSyncingKey), "0");
+  EXPECT_EQ(settings_.ReadString(kMoratallySection, moratally_keys::kSyncing), "0");
   // With the Dropbox folder there, the MX folder inside it is created.
   fs::create_directories(folder_ / "Desktop/Dropbox");
   sync_.syncing = true;
@@ -151,9 +151,9 @@ TEST(MoratallySettingsTest, DefaultsValuesAndStartAndExitKeys) {
             "[Moratally]\r\nVersion=20190325\r\nProgram=/opt/mx/moratally\r\n"
             "DataPath=/home/t/.local/share/Moralix/MX/\r\nParms=a b\r\n");
   EXPECT_FALSE(SyncAtStartup(file));
-  SaveSwitch(file, kSyncingKey, true);
-  SaveSwitch(file, kBalloonsKey, false);
-  SaveSwitch(file, kPortraitKey, true);
+  SaveSwitch(file, moratally_keys::kSyncing, true);
+  SaveSwitch(file, moratally_keys::kBalloons, false);
+  SaveSwitch(file, moratally_keys::kPortrait, true);
   SaveExitSettings(file, "/media/t/STICK", "[cloud] Shared.mxo", false);
   MoratallySettings loaded = LoadMoratallySettings(file, true);
   EXPECT_TRUE(SyncAtStartup(file));

@@ -176,14 +176,14 @@ TEST_F(IntakeTest, TranslatesTheSelectionMaskByTitle) {
               {"Lee", "Ann", "C", 3},
               {"Lee", "Ann", "D", 4}});
   // Columns A=1 B=2 C=3 D=4; the mask is shorter than the columns: D counts as selected.
-  ASSERT_TRUE(ProfileFile(collection_).WriteString(kMiscSection, kMaskKey, "010"));
+  ASSERT_TRUE(ProfileFile(collection_).WriteString(kMiscSection, kSelectionMaskKey, "010"));
   RecordFile({{"Brown", "Bob", "D", 5},
               {"Brown", "Bob", "C", 6},
               {"Brown", "Bob", "B", 7},
               {"Brown", "Bob", "E", 8}},
              ReadMode::kView);
   // Temp.ini columns: D=1 C=2 B=3 E=4.
-  EXPECT_EQ(ProfileFile(temp_ini_).ReadString(kMiscSection, kMaskKey), "1010");
+  EXPECT_EQ(ProfileFile(temp_ini_).ReadString(kMiscSection, kSelectionMaskKey), "1010");
 }
 
 TEST_F(IntakeTest, TitlesThatCannotBeKeysAreStoredWithoutBreakingTheFile) {

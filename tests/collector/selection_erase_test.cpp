@@ -27,7 +27,7 @@ class SelectionTest : public ::testing::Test {
     ReadScoreFileIntoCollections(folder_ / "b.mx", ReadMode::kView, collection_, temp_ini_);
   }
   std::string Mask(const std::filesystem::path& file) {
-    return ProfileFile(file).ReadString(kMiscSection, kMaskKey, "<none>");
+    return ProfileFile(file).ReadString(kMiscSection, kSelectionMaskKey, "<none>");
   }
 
   TempFolder folder_;

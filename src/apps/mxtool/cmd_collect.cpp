@@ -84,7 +84,8 @@ int Record(const std::vector<std::string>& args, Io& io) {
       status = 1;
       continue;
     }
-    ui.SetSelection(StoredSelection(ProfileFile(*collection).ReadString(kMiscSection, kMaskKey)));
+    ui.SetSelection(
+        StoredSelection(ProfileFile(*collection).ReadString(kMiscSection, kSelectionMaskKey)));
     state.location = path;
     RunResult result = RunRecording(RecordCommand::kManual, state, target, ui, search);
     if (result.counters.lines == 0 && result.counters.files == 0 && !ScoreFileIn(path) && !search &&
@@ -98,7 +99,8 @@ int Record(const std::vector<std::string>& args, Io& io) {
 
 void PrintCollection(const fs::path& path, Io& io) {
   ProfileDocument collection = ProfileFile(path).Load();
-  ExerciseSelection selection = StoredSelection(collection.ReadString(kMiscSection, kMaskKey));
+  ExerciseSelection selection =
+      StoredSelection(collection.ReadString(kMiscSection, kSelectionMaskKey));
   int columns = ReadCollectionCount(collection, kNumberOfSetsKey);
   int people = ReadCollectionCount(collection, kNumberOfPeopleKey);
   io.out << "Collection: " << ForTerminal(path.string()) << "\n";
@@ -190,8 +192,8 @@ int Collection(const std::vector<std::string>& args, Io& io) {
     }
   }
   if (all) {
-    collection.WriteString(kMiscSection, kMaskKey, "");
-    temp_ini.WriteString(kMiscSection, kMaskKey, "");
+    collection.WriteString(kMiscSection, kSelectionMaskKey, "");
+    temp_ini.WriteString(kMiscSection, kSelectionMaskKey, "");
   }
   if (erase) {
     ScriptPrompts prompts(io);

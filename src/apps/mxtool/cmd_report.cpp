@@ -55,7 +55,7 @@ int Report(const std::vector<std::string>& args, Io& io) {
   ProfileDocument collection = ProfileFile(*path).Load();
   ExerciseSelection selection;
   if (selected) {
-    selection = StoredSelection(collection.ReadString(kMiscSection, kMaskKey));
+    selection = StoredSelection(collection.ReadString(kMiscSection, kSelectionMaskKey));
     if (!selection.active()) {
       io.err << "mxtool report: the collection has no exercise selection\n";
       return 1;
