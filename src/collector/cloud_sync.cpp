@@ -149,7 +149,9 @@ void SyncCollections(const fs::path& from, const fs::path& to, const CollectionF
         }
       }
     }
-    if (copy && CopyKeepingTime(source, destination)) record.Remember(destination);
+    // A copy that failed is tried again next time: the source is not marked as synced.
+    if (copy && !CopyKeepingTime(source, destination)) continue;
+    if (copy) record.Remember(destination);
     record.Remember(source);
   }
 }
