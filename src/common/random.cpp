@@ -18,7 +18,9 @@ std::uint64_t SplitMix(std::uint64_t x) {
 
 }  // namespace
 
-Random::Random(Clock clock) : clock_(std::move(clock)) { Reseed(); }
+Random::Random(Clock clock) : clock_(std::move(clock)) {
+  Reseed();
+}
 
 Random Random::Fixed(std::uint64_t seed) {
   auto counter = std::make_shared<std::uint64_t>(0);

@@ -7,7 +7,9 @@ namespace mx {
 
 namespace {
 
-bool IsMarker(char c) { return c == '.' || c == ','; }
+bool IsMarker(char c) {
+  return c == '.' || c == ',';
+}
 
 struct Line {
   std::size_t start;  // first byte of the line
@@ -41,7 +43,8 @@ std::string_view TrimLineBreaks(std::string_view text) {
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> out;
-  for (const Line& line : LinesOf(text)) out.push_back(text.substr(line.start, line.end - line.start));
+  for (const Line& line : LinesOf(text))
+    out.push_back(text.substr(line.start, line.end - line.start));
   return out;
 }
 

@@ -16,10 +16,10 @@ struct ChoiceAnswer {
 };
 
 struct MultipleChoice {
-  std::string question;         // text before the first answer line, without its line break
-  bool starts_with_dot = false; // the item begins with "." (no question, no blank line)
+  std::string question;               // text before the first answer line, without its line break
+  bool starts_with_dot = false;       // the item begins with "." (no question, no blank line)
   std::vector<ChoiceAnswer> answers;  // at most nine
-  int right = 0;                // 1-based number of the (last) right answer; 0 = none
+  int right = 0;                      // 1-based number of the (last) right answer; 0 = none
 };
 
 MultipleChoice ParseMultipleChoice(std::string_view body);
@@ -30,7 +30,7 @@ struct MatchingPair {
 };
 
 struct Matching {
-  int mode = 0;  // 1 "=", 2 "==", 3 "==="
+  int mode = 0;                     // 1 "=", 2 "==", 3 "==="
   std::vector<MatchingPair> pairs;  // at most 199
 };
 

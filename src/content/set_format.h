@@ -34,10 +34,10 @@ struct RawItem {
 };
 
 struct WalkedSet {
-  std::string_view header;   // every byte before the first 0x00 (all of the data if none)
+  std::string_view header;     // every byte before the first 0x00 (all of the data if none)
   std::vector<RawItem> items;  // every complete item in file order, configuration items too
-  std::string_view trailer;  // bytes after the last complete item
-  int shown_items = 0;       // readings plus problems
+  std::string_view trailer;    // bytes after the last complete item
+  int shown_items = 0;         // readings plus problems
 };
 
 // Walks the items of a set. An item is complete when both its text and its name end with a 0x00

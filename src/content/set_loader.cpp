@@ -40,8 +40,7 @@ std::optional<std::string> ReadData(const std::string& name, SetOptions& options
   options.from_resources = true;
   options.set_folder.clear();
   if (!name.empty() && name.front() == 'H') {
-    std::optional<ResourceLibrary> bonus =
-        sources.open_bonus ? sources.open_bonus() : std::nullopt;
+    std::optional<ResourceLibrary> bonus = sources.open_bonus ? sources.open_bonus() : std::nullopt;
     if (bonus) {
       if (auto found = bonus->index().Find(kSetResourceType, name)) return std::string(*found);
     }

@@ -36,11 +36,11 @@ struct LoadedSet {
   int readings = 0;                // R, P and T of the first section
   int problems = 0;
   int total = 0;
-  std::string title_line;          // the raw first line shown in the title bar at once
-  std::string title;               // the title line without surrounding spaces
+  std::string title_line;  // the raw first line shown in the title bar at once
+  std::string title;       // the title line without surrounding spaces
   bool intro_only = false;
   bool version_warning = false;
-  bool review_section = false;     // the problems were chosen for a review section
+  bool review_section = false;  // the problems were chosen for a review section
 };
 
 struct LoadResult {

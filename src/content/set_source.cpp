@@ -25,9 +25,8 @@ bool DecodeLine(std::string_view line, std::string* out, std::string* error) {
   std::size_t pos = 0;
   while (pos < line.size()) {
     std::size_t escape = line.find("\\{", pos);
-    std::string_view plain = line.substr(pos, escape == std::string_view::npos
-                                                  ? std::string_view::npos
-                                                  : escape - pos);
+    std::string_view plain =
+        line.substr(pos, escape == std::string_view::npos ? std::string_view::npos : escape - pos);
     std::string bytes;
     std::size_t bad = 0;
     if (!Utf8ToCp1252(plain, &bytes, &bad)) {
@@ -39,7 +38,8 @@ bool DecodeLine(std::string_view line, std::string* out, std::string* error) {
     if (escape == std::string_view::npos) break;
     if (escape + 4 >= line.size() || line[escape + 4] != '}' || HexValue(line[escape + 2]) < 0 ||
         HexValue(line[escape + 3]) < 0) {
-      *error = "bad escape at column " + std::to_string(escape + 1) + " (write \\{HH} with two "
+      *error = "bad escape at column " + std::to_string(escape + 1) +
+               " (write \\{HH} with two "
                "hexadecimal digits)";
       return false;
     }
@@ -101,6 +101,7 @@ struct SourceItem {
 };
 
 std::string DefaultName(const SourceItem& item, int number) {
+  if (item.directive == "item") return item.name;  // exactly as written, even when empty
   char buffer[16];
   std::snprintf(buffer, sizeof buffer, "%02d", number);
   if (item.directive == "reading") return std::string(buffer) + ".MCR";
@@ -130,8 +131,8 @@ PackResult PackSetSource(std::string_view source) {
   while (pos < source.size()) {
     ++number;
     std::size_t end = source.find('\n', pos);
-    std::string_view line = source.substr(pos, end == std::string_view::npos ? std::string_view::npos
-                                                                             : end - pos);
+    std::string_view line =
+        source.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
     pos = end == std::string_view::npos ? source.size() : end + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
@@ -160,7 +161,6 @@ PackResult PackSetSource(std::string_view source) {
         if (decoded.find('\0') != std::string::npos) {
           return fail(number, "an item name cannot hold the byte 00");
         }
-        if (word == "item" && argument.empty()) return fail(number, "%%item needs a name");
         if (!decoded.empty() && word != "item") {
           ItemKind kind = ItemKindFromName(decoded);
           bool fits = (word == "reading" && kind == ItemKind::kReading) ||
@@ -190,8 +190,9 @@ PackResult PackSetSource(std::string_view source) {
     }
     if (items.empty()) {
       if (TrimSpaces(line).empty()) continue;
-      return fail(number, "text before the first item (start an item with %%reading, "
-                          "%%problem, %%config or %%item)");
+      return fail(number,
+                  "text before the first item (start an item with %%reading, "
+                  "%%problem, %%config or %%item)");
     }
     if (trailer) return fail(number, "text after %%trailer");
     std::string decoded;
@@ -206,15 +207,16 @@ PackResult PackSetSource(std::string_view source) {
 
   int shown = 0;
   for (const SourceItem& item : items) {
-    std::string name = item.name.empty() ? DefaultName(item, 0) : item.name;
+    std::string name = item.name.empty() ? DefaultName(item, 0) : item.name;  // kind only
     if (ItemKindFromName(name) != ItemKind::kConfig) ++shown;
   }
   std::string out = header ? *header : std::string("MC 1.4\x01") + std::to_string(shown);
   out.push_back('\0');
   int counter = 0;
   for (const SourceItem& item : items) {
-    bool shown_item = item.directive == "reading" || item.directive == "problem" ||
-                      (item.directive == "item" && ItemKindFromName(item.name) != ItemKind::kConfig);
+    bool shown_item =
+        item.directive == "reading" || item.directive == "problem" ||
+        (item.directive == "item" && ItemKindFromName(item.name) != ItemKind::kConfig);
     if (shown_item) ++counter;
     if (item.section) out.push_back(kSectionMark);
     for (std::size_t i = 0; i < item.lines.size(); ++i) {
@@ -237,6 +239,7 @@ PackResult PackSetSource(std::string_view source) {
   }
   result.ok = true;
   result.bytes = std::move(out);
+  for (const SourceItem& item : items) result.item_lines.push_back(item.line);
   return result;
 }
 
@@ -256,8 +259,8 @@ std::optional<std::string> UnpackSet(std::string_view bytes) {
     std::size_t pos = 0;
     while (true) {
       std::size_t end = text.find("\r\n", pos);
-      out += EncodeTextLine(text.substr(pos, end == std::string_view::npos ? std::string_view::npos
-                                                                          : end - pos));
+      out += EncodeTextLine(
+          text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos));
       out += "\n";
       if (end == std::string_view::npos) break;
       pos = end + 2;

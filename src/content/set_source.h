@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The readable source form of an exercise set: UTF-8 text that a teacher can edit in any
 // editor. docs/set-source-format.md describes it in full; in short:
@@ -24,6 +25,8 @@ struct PackResult {
   bool ok = false;
   std::string bytes;  // the packed set
   std::string error;  // "line N: ..." when not ok
+  // The source line of each item's directive, in item order (for messages about items).
+  std::vector<int> item_lines;
 };
 
 PackResult PackSetSource(std::string_view source);

@@ -12,8 +12,9 @@ template <typename Visitor>
 void ForEachTextLine(std::string_view text, Visitor&& visit) {
   std::size_t start = 0;
   while (start < text.size()) {
-    std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
+    std::size_t end = start;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    if (end == text.size()) {
       visit(text.substr(start));
       return;
     }

@@ -8,14 +8,25 @@ namespace mx {
 
 namespace {
 
-constexpr int kDivisors[4] = {14, 23, 12, 29};
-constexpr int kModuli[4] = {197, 181, 217, 203};
+constexpr unsigned kDivisors[4] = {14, 23, 12, 29};
+constexpr unsigned kModuli[4] = {197, 181, 217, 203};
 constexpr std::size_t kSaltIndex = 4;
 constexpr std::size_t kNameIndex = 6;
 
 unsigned Byte(char c) {
   return static_cast<unsigned char>(c);
 }
+
+// byte / divisor for every byte and divisor, so that the loop over a line does no division.
+struct Quotients {
+  unsigned char of[256][4];
+  constexpr Quotients() : of() {
+    for (unsigned byte = 0; byte < 256; ++byte) {
+      for (int k = 0; k < 4; ++k) of[byte][k] = static_cast<unsigned char>(byte / kDivisors[k]);
+    }
+  }
+};
+constexpr Quotients kQuotients;
 
 // A score as the tutor writes it: decimal digits only, no sign.
 int ParseScore(std::string_view text) {
@@ -31,14 +42,24 @@ int ParseScore(std::string_view text) {
 }  // namespace
 
 std::array<unsigned char, 4> AuthenticityCode(std::string_view line) {
-  std::array<unsigned char, 4> code{};
-  for (int k = 0; k < 4; ++k) {
-    unsigned value = line.size() > kSaltIndex ? Byte(line[kSaltIndex]) : 0;
-    for (std::size_t i = kSaltIndex + 1; i < line.size(); ++i) {
-      value = (Byte(line[i - 1]) / kDivisors[k] + Byte(line[i]) + value) % kModuli[k];
+  // The four code bytes are independent; computing them side by side lets the processor overlap
+  // them. Each step's sum stays below three times the modulus (at most 21 + 255 + 255), so two
+  // conditional subtractions give the remainder.
+  unsigned salt = line.size() > kSaltIndex ? Byte(line[kSaltIndex]) : 0;
+  unsigned value[4] = {salt, salt, salt, salt};
+  for (std::size_t i = kSaltIndex + 1; i < line.size(); ++i) {
+    const unsigned char* quotient = kQuotients.of[Byte(line[i - 1])];
+    unsigned current = Byte(line[i]);
+    for (int k = 0; k < 4; ++k) {
+      unsigned sum = quotient[k] + current + value[k];
+      unsigned modulus = kModuli[k];
+      sum -= sum >= modulus ? modulus : 0;
+      sum -= sum >= modulus ? modulus : 0;
+      value[k] = sum;
     }
-    code[k] = static_cast<unsigned char>(value + 33);
   }
+  std::array<unsigned char, 4> code{};
+  for (int k = 0; k < 4; ++k) code[k] = static_cast<unsigned char>(value[k] + 33);
   return code;
 }
 

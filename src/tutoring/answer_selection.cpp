@@ -63,8 +63,8 @@ bool IsActionLine(std::string_view line) {
 }
 
 std::optional<std::size_t> FindLink(std::string_view line) {
-  static constexpr std::array<std::string_view, 4> kMarkers = {"HTTP:", "FILE:", "MAILTO:",
-                                                               "HTTPS:"};
+  static constexpr std::array<std::string_view, 4> kMarkers = {
+      "HTTP:", "FILE:", "MAILTO:", "HTTPS:"};
   for (std::string_view marker : kMarkers) {
     std::size_t at = FindIgnoreCase(line, marker);
     if (at != std::string_view::npos) return at;

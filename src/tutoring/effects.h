@@ -35,7 +35,7 @@ struct Effect {
     kRecordScore,       // record: append the score record
     kWaitSinceMark,     // milliseconds: wait until this long after kMarkTime
     kInvertColours,
-    kPlayCompletionMusic,    // only when the record was written
+    kPlayCompletionMusic,  // only when the record was written
     kRestoreFont,
     kShowCompletionMessage,  // record: only when the record was written
     kMergeScoreFiles,        // merge the score file with the cloud folder (when syncing)

@@ -9,7 +9,9 @@ namespace mx {
 
 namespace {
 
-Effect Make(Effect::Kind kind) { return Effect{kind, {}, false, 0, {}, {}, {}}; }
+Effect Make(Effect::Kind kind) {
+  return Effect{kind, {}, false, 0, {}, {}, {}};
+}
 
 Effect MakeText(Effect::Kind kind, std::string text) {
   Effect effect = Make(kind);
@@ -302,8 +304,9 @@ void ExerciseRun::Compose(Effects& effects) {
       hint_reading_ = false;
     }
   } else if (!answered_) {
-    parts.prompt = std::string(matching_mode_ != 0 ? "What is the best match" : "What is your answer") +
-                   ", " + first_name_ + "?";
+    parts.prompt =
+        std::string(matching_mode_ != 0 ? "What is the best match" : "What is your answer") + ", " +
+        first_name_ + "?";
     if (hint_answering_) {
       parts.answering_hint = kAnsweringHint;
       hint_answering_ = false;
@@ -409,7 +412,8 @@ Effects ExerciseRun::Next() {
       for (int i = 1;; ++i) {
         int r = random_.RandInt(pairs) + 1;
         int status = pair_status_[r - 1];
-        bool rejected = r == current_pair_ || (status == kDone && i < 100) || (status > 1 && i < 20);
+        bool rejected =
+            r == current_pair_ || (status == kDone && i < 100) || (status > 1 && i < 20);
         if (!rejected || i >= 1000) {
           next = r;
           break;
@@ -542,7 +546,8 @@ void ExerciseRun::Advance(Effects& effects) {
       options_.next_set.clear();
       if (outcome.error == LoadError::kNone) return;
       // The missing set is reported and passed over as though it had been finished.
-      effects.push_back(MakeText(Effect::Kind::kShowMessage, LoadErrorText(outcome.error, next_name)));
+      effects.push_back(
+          MakeText(Effect::Kind::kShowMessage, LoadErrorText(outcome.error, next_name)));
       items_ = std::move(items);
       kinds_ = std::move(kinds);
       readings_ = readings;

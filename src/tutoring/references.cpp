@@ -8,7 +8,9 @@ namespace mx {
 
 namespace {
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsSeparator(char c) {
+  return c == '\\' || c == '/';
+}
 
 }  // namespace
 
@@ -26,7 +28,8 @@ std::string PictureFolderOf(std::string_view item) {
 }
 
 bool IsReferencePrompt(std::string_view text) {
-  return text.size() < 200 && (ContainsIgnoreCase(text, "FILE:") || ContainsIgnoreCase(text, "HTTP:"));
+  return text.size() < 200 &&
+         (ContainsIgnoreCase(text, "FILE:") || ContainsIgnoreCase(text, "HTTP:"));
 }
 
 std::string_view ReferenceStandIn(std::string_view text) {
@@ -57,8 +60,8 @@ ReferenceAction DecideReference(std::string_view text, std::string_view picture_
   }
   if (StartsWithIgnoreCase(text, "FILE:")) {
     static constexpr std::array<std::string_view, 12> kDocuments = {
-        ".jpeg", ".png", ".gif", ".bmp", ".pdf", ".txt", ".htm", ".html", ".rtf", ".odt", ".doc",
-        ".docx"};
+        ".jpeg", ".png",  ".gif", ".bmp", ".pdf", ".txt",
+        ".htm",  ".html", ".rtf", ".odt", ".doc", ".docx"};
     std::string path(text.substr(5));
     for (char& c : path) {
       if (c == '|') c = ' ';

@@ -41,14 +41,14 @@ struct Screen {
 
 // One answer line as it is shown.
 struct ShownAnswer {
-  char mark = ' ';    // ' ', '>' right, 'x' wrong, '*' unscored
+  char mark = ' ';  // ' ', '>' right, 'x' wrong, '*' unscored
   std::string text;
 };
 
 // Everything a problem or reading screen is built from.
 struct ScreenParts {
-  std::string question;           // reading text, question text, or matching prompt
-  bool starts_with_dot = false;   // no question and no line break before the answers
+  std::string question;              // reading text, question text, or matching prompt
+  bool starts_with_dot = false;      // no question and no line break before the answers
   std::vector<ShownAnswer> answers;  // in display order; empty for a reading
   // Reading: the action-0 label and the reading hint (empty when already used).
   std::string reading_label;
@@ -60,7 +60,7 @@ struct ScreenParts {
   bool answered = false;
   std::string message;
   std::string feedback;
-  bool offer_next = false;          // action 0 "Go to next problem"
+  bool offer_next = false;  // action 0 "Go to next problem"
   std::string_view next_hint;
 };
 

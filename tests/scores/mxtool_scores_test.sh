@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end checks of the score commands of mxtool: a score file written by the terminal tutor
 # checks genuine; a score block that went through a mail program's quoting decodes to the same
-# bytes. Usage: mxtool_scores_test.sh PATH/TO/mxtool
+# bytes. Usage: mxtool_scores_test.sh PATH/TO/mxtool PATH/TO/tests/data
 set -euo pipefail
 mxtool="$1"
 work="$(mktemp -d)"
@@ -14,11 +14,12 @@ for command in "score make" "score check" "email encode" "email decode"; do
   "$mxtool" $command --help | grep -q "usage: mxtool $command" || fail "no help for $command"
 done
 
-# Work through the small built-in set, answering 1, 2, 3 in turn and moving on.
-export MORALIX_SEED=17
-{ echo s; for _ in $(seq 60); do printf '1\n2\n3\n0\n'; done; } |
-  "$mxtool" play ES00 --name Ann Lee --data "$work/data" >"$work/play.txt"
-grep -q '^! Ann Lee, you completed exercise' "$work/play.txt" || fail "no completion message"
+# Work through a set whose right answers always stand first, answering right at once.
+"$mxtool" pack "$2/sets/fixed.mxs" -o "$work/FIXED.MC2"
+{ echo 0; for _ in $(seq 10); do printf '1\n0\n'; done; } |
+  "$mxtool" play "$work/FIXED.MC2" --name Ann Lee --data "$work/data" >"$work/play.txt"
+grep -q '^! Ann Lee, you completed exercise "Fixed Answers" at 100%!' "$work/play.txt" ||
+  fail "no completion message"
 grep -q 'Your score was added to file Score.mx on your computer.' "$work/play.txt" ||
   fail "not the computer variant of the message"
 score_file="$work/data/Score.mx"
@@ -30,7 +31,7 @@ score_file="$work/data/Score.mx"
 "$mxtool" score make Müller Jörg "Étude" 100 >>"$score_file"
 "$mxtool" score check "$score_file" >"$work/check.txt" || fail "a genuine file was refused"
 [ "$(grep -c $'\tgenuine\t' "$work/check.txt")" = 3 ] || fail "not three genuine records"
-grep -q $'^1\tgenuine\tLee Ann\tGetting Started with Moral Reasoning\t' "$work/check.txt" ||
+grep -q $'^1\tgenuine\tLee Ann\tFixed Answers\t100$' "$work/check.txt" ||
   fail "the played record does not parse"
 grep -q $'^2\tgenuine\tLee Ann\tUnit 2: Kant = Duty\t84$' "$work/check.txt" || fail "record 2"
 grep -q $'^3\tgenuine\tMüller Jörg\tÉtude\t100$' "$work/check.txt" || fail "record 3"

@@ -105,8 +105,9 @@ std::string Embed(const std::vector<Entry>& entries) {
     }
     out += "0};\n";
   }
-  out += "}  // namespace\n\nnamespace mx {\n\nconst ResourceIndex& BuiltinResources() {\n"
-         "  static const ResourceIndex index(std::vector<ResourceEntry>{\n";
+  out +=
+      "}  // namespace\n\nnamespace mx {\n\nconst ResourceIndex& BuiltinResources() {\n"
+      "  static const ResourceIndex index(std::vector<ResourceEntry>{\n";
   for (std::size_t i = 0; i < entries.size(); ++i) {
     out += "      {" + CppString(entries[i].type) + ", " + CppString(entries[i].name) +
            ", std::string_view(reinterpret_cast<const char*>(kData" + std::to_string(i) + "), " +

@@ -38,27 +38,22 @@ std::optional<std::chrono::year_month_day> ParseDate(const std::string& text) {
 }
 
 int Encode(const std::vector<std::string>& args, Io& io) {
-  std::string input, first, last, output = "-";
+  std::optional<Arguments> parsed =
+      ParseArguments(args, {{"--name", 2}, {"--date", 1}, {"-o", 1}}, 1, "email encode", io);
+  if (!parsed) return 2;
   std::optional<std::chrono::year_month_day> date = Today();
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--name" && i + 2 < args.size()) {
-      first = args[++i];
-      last = args[++i];
-    } else if (args[i] == "--date" && i + 1 < args.size()) {
-      date = ParseDate(args[++i]);
-      if (!date) {
-        io.err << "mxtool email encode: the date must be YYYY-MM-DD\n";
-        return 2;
-      }
-    } else if (args[i] == "-o" && i + 1 < args.size()) {
-      output = args[++i];
-    } else if (input.empty()) {
-      input = args[i];
-    } else {
-      io.err << "mxtool email encode: unexpected argument \"" << args[i] << "\"\n";
+  if (parsed->Has("--date")) {
+    date = ParseDate(parsed->Value("--date"));
+    if (!date) {
+      io.err << "mxtool email encode: the date must be YYYY-MM-DD\n";
       return 2;
     }
   }
+  std::string input = parsed->positional.empty() ? "" : parsed->positional[0];
+  std::vector<std::string> name = parsed->options["--name"];
+  std::string first = name.size() == 2 ? name[0] : "";
+  std::string last = name.size() == 2 ? name[1] : "";
+  std::string output = parsed->Value("-o", "-");
   if (input.empty() || first.empty()) {
     io.err << "usage: mxtool email encode FILE --name FIRST LAST [--date YYYY-MM-DD] [-o OUT]\n";
     return 2;
@@ -78,17 +73,10 @@ int Encode(const std::vector<std::string>& args, Io& io) {
 }
 
 int Decode(const std::vector<std::string>& args, Io& io) {
-  std::string input, output = "-";
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "-o" && i + 1 < args.size()) {
-      output = args[++i];
-    } else if (input.empty()) {
-      input = args[i];
-    } else {
-      io.err << "mxtool email decode: unexpected argument \"" << args[i] << "\"\n";
-      return 2;
-    }
-  }
+  std::optional<Arguments> parsed = ParseArguments(args, {{"-o", 1}}, 1, "email decode", io);
+  if (!parsed) return 2;
+  std::string input = parsed->positional.empty() ? "" : parsed->positional[0];
+  std::string output = parsed->Value("-o", "-");
   std::string text;
   if (input.empty() || input == "-") {
     text.assign(std::istreambuf_iterator<char>(io.in), std::istreambuf_iterator<char>());

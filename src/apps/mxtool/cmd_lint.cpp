@@ -1,0 +1,129 @@
+// mxtool lint: checks exercise sets (sources or packed files) against the format limits and the
+// rules for course content.
+#include <filesystem>
+
+#include "command.h"
+#include "common/cp1252.h"
+#include "common/file_io.h"
+#include "common/text.h"
+#include "content/builtin_resources.h"
+#include "content/set_lint.h"
+#include "content/set_source.h"
+#include "tool_sources.h"
+
+namespace mx::tool {
+namespace {
+
+// The catalogue title of a set from a string table, when one of its exercise strings names it.
+std::optional<std::string> CatalogueTitle(const StringTable& table, const std::string& name) {
+  for (const auto& [number, text] : table) {
+    std::size_t bar = text.find('|');
+    if (bar == std::string::npos || number % 100 == 0) continue;
+    if (!EqualsIgnoreCase(text.substr(0, bar), name)) continue;
+    std::string rest = text.substr(bar + 1);
+    if (!rest.empty() && rest.back() == '|') rest.pop_back();
+    return rest;
+  }
+  return std::nullopt;
+}
+
+int Lint(const std::vector<std::string>& args, Io& io) {
+  std::optional<Arguments> parsed =
+      ParseArguments(args, {{"--role", 1}}, static_cast<std::size_t>(-1), "lint", io);
+  if (!parsed) return 2;
+  static const std::map<std::string, SetRole> kRoles = {{"chapter", SetRole::kChapter},
+                                                        {"vocabulary", SetRole::kVocabulary},
+                                                        {"review", SetRole::kReview},
+                                                        {"any", SetRole::kAny}};
+  SetRole role = SetRole::kAuto;
+  if (parsed->Has("--role")) {
+    auto it = kRoles.find(parsed->Value("--role"));
+    if (it == kRoles.end()) {
+      io.err << "mxtool lint: unknown role \"" << parsed->Value("--role") << "\"\n";
+      return 2;
+    }
+    role = it->second;
+  }
+  const std::vector<std::string>& files = parsed->positional;
+  if (files.empty()) {
+    io.err << "usage: mxtool lint [--role chapter|vocabulary|review|any] SET...\n";
+    return 2;
+  }
+
+  SetSources sources = ToolSetSources(std::filesystem::current_path());
+  std::optional<ResourceLibrary> bonus = sources.open_bonus();
+  StringTable catalogue;
+  if (auto text = BuiltinResources().Find(kStringsResourceType, kCatalogueResourceName)) {
+    catalogue = ParseStringTable(*text);
+  }
+  StringTable bonus_catalogue;
+  if (bonus) {
+    if (auto text = bonus->index().Find(kStringsResourceType, kCatalogueResourceName)) {
+      bonus_catalogue = ParseStringTable(*text);
+    }
+  }
+
+  int errors = 0;
+  int warnings = 0;
+  for (const std::string& file : files) {
+    std::optional<std::string> data = ReadWholeFile(file);
+    if (!data) {
+      io.err << file << ": cannot read\n";
+      ++errors;
+      continue;
+    }
+    std::string name = ToUpperAscii(std::filesystem::path(file).stem().string());
+    std::string bytes = *data;
+    std::vector<int> item_lines;
+    if (EndsWithIgnoreCase(file, ".mxs")) {
+      PackResult packed = PackSetSource(*data);
+      if (!packed.ok) {
+        io.out << file << ": " << packed.error << "\n";
+        ++errors;
+        continue;
+      }
+      bytes = std::move(packed.bytes);
+      item_lines = std::move(packed.item_lines);
+    }
+    LintOptions options;
+    options.role = role;
+    options.name = name;
+    bool in_bonus = !name.empty() && name.front() == 'H';
+    options.catalogue_title = CatalogueTitle(in_bonus ? bonus_catalogue : catalogue, name);
+    options.set_exists = [&](const std::string& listed) {
+      if (!listed.empty() && listed.front() == 'H') {
+        return bonus && bonus->index().Find(kSetResourceType, listed).has_value();
+      }
+      return BuiltinResources().Find(kSetResourceType, listed).has_value();
+    };
+    for (const LintFinding& finding : LintSet(bytes, options)) {
+      (finding.warning ? warnings : errors)++;
+      io.out << file;
+      if (finding.item > 0) {
+        if (!item_lines.empty() && finding.item <= static_cast<int>(item_lines.size())) {
+          io.out << ":" << item_lines[finding.item - 1] + finding.line;
+        }
+        io.out << ": item " << finding.item << " (" << Cp1252ToUtf8(finding.item_name) << ")";
+        if (item_lines.empty() && finding.line > 0) io.out << " line " << finding.line;
+      }
+      io.out << ": " << (finding.warning ? "warning: " : "") << Cp1252ToUtf8(finding.message)
+             << "\n";
+    }
+  }
+  io.out << files.size() << " set" << (files.size() == 1 ? "" : "s") << " checked: " << errors
+         << " error" << (errors == 1 ? "" : "s") << ", " << warnings << " warning"
+         << (warnings == 1 ? "" : "s") << "\n";
+  return errors == 0 ? 0 : 1;
+}
+
+Register lint_command(
+    {"lint", "[--role chapter|vocabulary|review|any] SET...",
+     "check exercise sets (.mxs sources or packed files) against the format and content rules",
+     "  The role follows from the set's name unless --role is given: names ending in V are\n"
+     "  vocabulary sets, in R or Z (and FE8) review sets, others chapter sets. Titles are\n"
+     "  compared with the picker catalogue, and sets listed in SETS= must exist. Findings name\n"
+     "  the file, its line and the item; the exit status is 1 when there are errors.",
+     Lint});
+
+}  // namespace
+}  // namespace mx::tool
