@@ -1,5 +1,6 @@
 // mxtool record / collection: recording score files into a score collection, and the selection
 // and erase operations of the score processor, for scripts.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
@@ -44,21 +45,12 @@ class TerminalRecording : public RecordingUi {
 };
 
 int Record(const std::vector<std::string>& args, Io& io) {
-  std::vector<std::string> paths;
-  std::string into;
-  bool search = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--into" && i + 1 < args.size()) {
-      into = args[++i];
-    } else if (args[i] == "--search") {
-      search = true;
-    } else if (!args[i].empty() && args[i][0] == '-') {
-      io.err << "mxtool record: unknown option \"" << args[i] << "\"\n";
-      return 2;
-    } else {
-      paths.push_back(args[i]);
-    }
-  }
+  std::optional<Arguments> parsed =
+      ParseArguments(args, {{"--into", 1}, {"--search", 0}}, SIZE_MAX, "record", io);
+  if (!parsed) return 2;
+  const std::vector<std::string>& paths = parsed->positional;
+  std::string into = parsed->Value("--into");
+  bool search = parsed->Has("--search");
   if (paths.empty() || into.empty()) {
     io.err << "usage: mxtool record PATH... --into COLLECTION [--search]\n";
     return 2;
@@ -134,44 +126,34 @@ class ScriptPrompts : public Prompts {
 };
 
 int Collection(const std::vector<std::string>& args, Io& io) {
-  std::string name;
+  std::optional<Arguments> parsed = ParseArguments(
+      args, {{"--select", 0}, {"--all", 0}, {"--erase", 1}}, SIZE_MAX, "collection", io);
+  if (!parsed) return 2;
+  // The titles to select follow the collection name.
   std::vector<std::string> select;
-  std::optional<std::string> erase;
-  bool all = false;
-  bool selecting = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string text;
-    if (args[i] == "--select") {
-      selecting = true;
-    } else if (args[i] == "--all") {
-      all = true;
-      selecting = false;
-    } else if (args[i] == "--erase" && i + 1 < args.size()) {
-      selecting = false;
-      if (!ArgumentText(args[++i], &text)) {
-        io.err << "mxtool collection: the name must be Windows-1252 text\n";
-        return 2;
-      }
-      erase = text;
-    } else if (!args[i].empty() && args[i][0] == '-') {
-      io.err << "mxtool collection: unknown option \"" << args[i] << "\"\n";
-      return 2;
-    } else if (selecting) {
-      if (!ArgumentText(args[i], &text)) {
-        io.err << "mxtool collection: titles must be Windows-1252 text\n";
-        return 2;
-      }
-      select.push_back(text);
-    } else if (name.empty()) {
-      name = args[i];
-    } else {
-      io.err << "mxtool collection: unexpected argument \"" << args[i] << "\"\n";
+  for (std::size_t i = 1; i < parsed->positional.size(); ++i) {
+    std::string title;
+    if (!ArgumentText(parsed->positional[i], &title)) {
+      io.err << "mxtool collection: titles must be Windows-1252 text\n";
       return 2;
     }
+    select.push_back(title);
   }
-  if (name.empty() || (all && !select.empty())) {
+  bool all = parsed->Has("--all");
+  if (parsed->positional.empty() || parsed->Has("--select") != !select.empty() ||
+      (all && !select.empty())) {
     io.err << "usage: mxtool collection COLLECTION [--select TITLE...] [--all] [--erase NAME]\n";
     return 2;
+  }
+  const std::string& name = parsed->positional[0];
+  std::optional<std::string> erase;
+  if (parsed->Has("--erase")) {
+    std::string student;
+    if (!ArgumentText(parsed->Value("--erase"), &student)) {
+      io.err << "mxtool collection: the name must be Windows-1252 text\n";
+      return 2;
+    }
+    erase = student;
   }
   CollectionFolders folders = CollectorFolders();
   std::optional<fs::path> path = ResolveCollectionPath(name, folders);

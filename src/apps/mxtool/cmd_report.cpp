@@ -15,35 +15,24 @@ namespace {
 namespace fs = std::filesystem;
 
 int Report(const std::vector<std::string>& args, Io& io) {
-  std::string name;
-  std::optional<std::string> student;
-  bool selected = false;
-  bool csv = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--student" && i + 1 < args.size()) {
-      std::string text;
-      if (!ArgumentText(args[++i], &text)) {
-        io.err << "mxtool report: the name must be Windows-1252 text\n";
-        return 2;
-      }
-      student = text;
-    } else if (args[i] == "--selected") {
-      selected = true;
-    } else if (args[i] == "--csv") {
-      csv = true;
-    } else if (!args[i].empty() && args[i][0] == '-') {
-      io.err << "mxtool report: unknown option \"" << args[i] << "\"\n";
-      return 2;
-    } else if (name.empty()) {
-      name = args[i];
-    } else {
-      io.err << "mxtool report: unexpected argument \"" << args[i] << "\"\n";
-      return 2;
-    }
-  }
-  if (name.empty()) {
+  std::optional<Arguments> parsed =
+      ParseArguments(args, {{"--student", 1}, {"--selected", 0}, {"--csv", 0}}, 1, "report", io);
+  if (!parsed) return 2;
+  if (parsed->positional.empty()) {
     io.err << "usage: mxtool report COLLECTION [--student NAME] [--selected] [--csv]\n";
     return 2;
+  }
+  const std::string& name = parsed->positional[0];
+  bool selected = parsed->Has("--selected");
+  bool csv = parsed->Has("--csv");
+  std::optional<std::string> student;
+  if (parsed->Has("--student")) {
+    std::string text;
+    if (!ArgumentText(parsed->Value("--student"), &text)) {
+      io.err << "mxtool report: the name must be Windows-1252 text\n";
+      return 2;
+    }
+    student = text;
   }
   CollectionFolders folders = CollectorFolders();
   std::optional<fs::path> path = ResolveCollectionPath(name, folders);
