@@ -20,9 +20,9 @@ class TerminalRecording : public RecordingUi {
  public:
   TerminalRecording(Io& io, const ViewFiles& files) : io_(io), files_(files) {}
 
-  void SetHeading(const std::string& text) override { io_.out << ForTerminal(text) << "\n"; }
+  void SetHeading(const std::string& text) override { io_.out << ForTerminalOrUtf8(text) << "\n"; }
   void ShowMessage(const std::string& text) override {
-    std::string shown = ForTerminal(text);
+    std::string shown = ForTerminalOrUtf8(text);
     io_.out << shown << (shown.empty() || shown.back() != '\n' ? "\n" : "");
   }
   bool AskYesNo(const std::string&, Icon) override { return false; }
@@ -95,22 +95,22 @@ void PrintCollection(const fs::path& path, Io& io) {
       StoredSelection(collection.ReadString(kMiscSection, kSelectionMaskKey));
   int columns = ReadCollectionCount(collection, kNumberOfSetsKey);
   int people = ReadCollectionCount(collection, kNumberOfPeopleKey);
-  io.out << "Collection: " << ForTerminal(path.string()) << "\n";
+  io.out << "Collection: " << ForTerminalOrUtf8(path.string()) << "\n";
   io.out << "Exercises: " << columns;
   if (selection.active()) io.out << " (" << selection.count << " selected)";
   io.out << "\n";
   for (int i = 1; i <= columns; ++i) {
     std::string title = collection.ReadString(kNumsSection, std::to_string(i));
     io.out << "  " << (selection.flags[static_cast<std::size_t>(i) - 1] ? '*' : ' ') << ' ' << i
-           << '\t' << ForTerminal(title) << "\n";
+           << '\t' << ForTerminalOrUtf8(title) << "\n";
   }
   io.out << "Students: " << collection.ReadKeys(kNamesSection).size() << " (" << people
          << " numbered)\n";
   for (int i = 1; i <= people; ++i) {
     std::string number = std::to_string(i);
     if (!collection.HasKey(kPeopleSection, number)) continue;
-    io.out << "    " << i << '\t' << ForTerminal(collection.ReadString(kPeopleSection, number))
-           << "\n";
+    io.out << "    " << i << '\t'
+           << ForTerminalOrUtf8(collection.ReadString(kPeopleSection, number)) << "\n";
   }
 }
 
@@ -118,7 +118,7 @@ void PrintCollection(const fs::path& path, Io& io) {
 class ScriptPrompts : public Prompts {
  public:
   explicit ScriptPrompts(Io& io) : io_(io) {}
-  void ShowMessage(const std::string& text) override { io_.err << ForTerminal(text) << "\n"; }
+  void ShowMessage(const std::string& text) override { io_.err << ForTerminalOrUtf8(text) << "\n"; }
   bool AskYesNo(const std::string&, Icon) override { return true; }
 
  private:

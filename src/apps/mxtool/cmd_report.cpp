@@ -61,7 +61,8 @@ int Report(const std::vector<std::string>& args, Io& io) {
         std::find_if(lists.students.begin(), lists.students.end(),
                      [&student](const std::string& s) { return EqualsIgnoreCase(s, *student); });
     if (found == lists.students.end()) {
-      io.err << "mxtool report: no student " << ForTerminal(*student) << " in " << name << "\n";
+      io.err << "mxtool report: no student " << ForTerminalOrUtf8(*student) << " in " << name
+             << "\n";
       return 1;
     }
     ViewFiles files{*path, folders.data_folder / kTempIniFileName};
@@ -80,7 +81,7 @@ int Report(const std::vector<std::string>& args, Io& io) {
     std::string text = BuildCsvReport(input.exercises, input.students, collection);
     io.out.write(text.data(), static_cast<std::streamsize>(text.size()));
   } else {
-    io.out << ForTerminal(BuildReport(input, collection)) << "\n";
+    io.out << ForTerminalOrUtf8(BuildReport(input, collection)) << "\n";
   }
   io.out.flush();
   return io.out ? 0 : 1;

@@ -30,39 +30,6 @@ inline CollectionFolders CollectorFolders() {
   return folders;
 }
 
-inline bool IsUtf8(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    auto byte = static_cast<unsigned char>(text[i]);
-    std::size_t length = byte < 0x80         ? 1
-                         : (byte >> 5) == 6  ? 2
-                         : (byte >> 4) == 14 ? 3
-                         : (byte >> 3) == 30 ? 4
-                                             : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2) return false;
-    }
-    i += length;
-  }
-  return true;
-}
-
-// Text for the terminal: Windows-1252 converted to UTF-8 (text that is already UTF-8, such as a
-// path of this system, stays), line feeds only.
-inline std::string ForTerminal(std::string_view text) {
-  std::string utf8 = IsUtf8(text) ? std::string(text) : Cp1252ToUtf8(text);
-  std::string out;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    if (utf8[i] == '\r') {
-      if (i + 1 < utf8.size() && utf8[i + 1] == '\n') continue;
-      out.push_back('\n');
-    } else {
-      out.push_back(utf8[i]);
-    }
-  }
-  return out;
-}
-
 // A command-line argument as Windows-1252 text (names, titles); false when it cannot be.
 inline bool ArgumentText(const std::string& argument, std::string* text) {
   return Utf8ToCp1252(argument, text);
