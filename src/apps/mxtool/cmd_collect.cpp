@@ -156,12 +156,8 @@ int Collection(const std::vector<std::string>& args, Io& io) {
     erase = student;
   }
   CollectionFolders folders = CollectorFolders();
-  std::optional<fs::path> path = ResolveCollectionPath(name, folders);
-  std::error_code error;
-  if (!path || !fs::is_regular_file(*path, error)) {
-    io.err << "mxtool collection: no score collection " << name << "\n";
-    return 1;
-  }
+  std::optional<fs::path> path = ExistingCollection(name, folders, "collection", io);
+  if (!path) return 1;
   int status = 0;
   ProfileFile collection(*path);
   ProfileFile temp_ini(folders.data_folder / kTempIniFileName);

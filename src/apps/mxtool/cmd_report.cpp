@@ -35,12 +35,8 @@ int Report(const std::vector<std::string>& args, Io& io) {
     student = text;
   }
   CollectionFolders folders = CollectorFolders();
-  std::optional<fs::path> path = ResolveCollectionPath(name, folders);
-  std::error_code error;
-  if (!path || !fs::is_regular_file(*path, error)) {
-    io.err << "mxtool report: no score collection " << name << "\n";
-    return 1;
-  }
+  std::optional<fs::path> path = ExistingCollection(name, folders, "report", io);
+  if (!path) return 1;
   ProfileDocument collection = ProfileFile(*path).Load();
   ExerciseSelection selection;
   if (selected) {

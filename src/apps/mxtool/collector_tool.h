@@ -30,6 +30,20 @@ inline CollectionFolders CollectorFolders() {
   return folders;
 }
 
+// The file of an existing collection named on the command line; prints a message naming the
+// command and returns nullopt when there is none.
+inline std::optional<std::filesystem::path> ExistingCollection(const std::string& name,
+                                                               const CollectionFolders& folders,
+                                                               const std::string& command, Io& io) {
+  std::optional<std::filesystem::path> path = ResolveCollectionPath(name, folders);
+  std::error_code error;
+  if (!path || !std::filesystem::is_regular_file(*path, error)) {
+    io.err << "mxtool " << command << ": no score collection " << name << "\n";
+    return std::nullopt;
+  }
+  return path;
+}
+
 // A command-line argument as Windows-1252 text (names, titles); false when it cannot be.
 inline bool ArgumentText(const std::string& argument, std::string* text) {
   return Utf8ToCp1252(argument, text);
