@@ -1,1 +1,6 @@
 mx_fuzz(fuzz_set SOURCES fuzz_set.cpp DEPENDS mx_tutoring mx_content)
+mx_fuzz(fuzz_score_reader SOURCES fuzz_score_reader.cpp DEPENDS mx_scores)
+mx_fuzz(fuzz_score_block
+  SOURCES fuzz_score_block.cpp ${PROJECT_SOURCE_DIR}/tests/scores/mail_quoting_reference.cpp
+  DEPENDS mx_scores)
+target_include_directories(fuzz_score_block PRIVATE ${PROJECT_SOURCE_DIR}/tests/scores)

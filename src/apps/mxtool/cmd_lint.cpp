@@ -28,27 +28,23 @@ std::optional<std::string> CatalogueTitle(const StringTable& table, const std::s
 }
 
 int Lint(const std::vector<std::string>& args, Io& io) {
+  std::optional<Arguments> parsed =
+      ParseArguments(args, {{"--role", 1}}, static_cast<std::size_t>(-1), "lint", io);
+  if (!parsed) return 2;
+  static const std::map<std::string, SetRole> kRoles = {{"chapter", SetRole::kChapter},
+                                                        {"vocabulary", SetRole::kVocabulary},
+                                                        {"review", SetRole::kReview},
+                                                        {"any", SetRole::kAny}};
   SetRole role = SetRole::kAuto;
-  std::vector<std::string> files;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--role" && i + 1 < args.size()) {
-      const std::string& value = args[++i];
-      if (value == "chapter")
-        role = SetRole::kChapter;
-      else if (value == "vocabulary")
-        role = SetRole::kVocabulary;
-      else if (value == "review")
-        role = SetRole::kReview;
-      else if (value == "any")
-        role = SetRole::kAny;
-      else {
-        io.err << "mxtool lint: unknown role \"" << value << "\"\n";
-        return 2;
-      }
-    } else {
-      files.push_back(args[i]);
+  if (parsed->Has("--role")) {
+    auto it = kRoles.find(parsed->Value("--role"));
+    if (it == kRoles.end()) {
+      io.err << "mxtool lint: unknown role \"" << parsed->Value("--role") << "\"\n";
+      return 2;
     }
+    role = it->second;
   }
+  const std::vector<std::string>& files = parsed->positional;
   if (files.empty()) {
     io.err << "usage: mxtool lint [--role chapter|vocabulary|review|any] SET...\n";
     return 2;

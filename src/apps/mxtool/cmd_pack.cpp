@@ -7,22 +7,13 @@ namespace mx::tool {
 namespace {
 
 int Pack(const std::vector<std::string>& args, Io& io) {
-  std::string source_path;
-  std::string output;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "-o" && i + 1 < args.size()) {
-      output = args[++i];
-    } else if (source_path.empty()) {
-      source_path = args[i];
-    } else {
-      io.err << "mxtool pack: unexpected argument \"" << args[i] << "\"\n";
-      return 2;
-    }
-  }
-  if (source_path.empty() || output.empty()) {
+  std::optional<Arguments> parsed = ParseArguments(args, {{"-o", 1}}, 1, "pack", io);
+  if (!parsed) return 2;
+  if (parsed->positional.empty() || !parsed->Has("-o")) {
     io.err << "usage: mxtool pack SOURCE -o FILE.MC2\n";
     return 2;
   }
+  const std::string& source_path = parsed->positional[0];
   std::optional<std::string> source = ReadWholeFile(source_path);
   if (!source) {
     io.err << "mxtool pack: cannot read " << source_path << "\n";
@@ -33,26 +24,17 @@ int Pack(const std::vector<std::string>& args, Io& io) {
     io.err << source_path << ": " << packed.error << "\n";
     return 1;
   }
-  return WriteOutput(output, packed.bytes, io) ? 0 : 1;
+  return WriteOutput(parsed->Value("-o"), packed.bytes, io) ? 0 : 1;
 }
 
 int Unpack(const std::vector<std::string>& args, Io& io) {
-  std::string input;
-  std::string output = "-";
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "-o" && i + 1 < args.size()) {
-      output = args[++i];
-    } else if (input.empty()) {
-      input = args[i];
-    } else {
-      io.err << "mxtool unpack: unexpected argument \"" << args[i] << "\"\n";
-      return 2;
-    }
-  }
-  if (input.empty()) {
+  std::optional<Arguments> parsed = ParseArguments(args, {{"-o", 1}}, 1, "unpack", io);
+  if (!parsed) return 2;
+  if (parsed->positional.empty()) {
     io.err << "usage: mxtool unpack FILE.MC2 [-o SOURCE]\n";
     return 2;
   }
+  const std::string& input = parsed->positional[0];
   std::optional<std::string> bytes = ReadWholeFile(input);
   if (!bytes) {
     io.err << "mxtool unpack: cannot read " << input << "\n";
@@ -63,7 +45,7 @@ int Unpack(const std::vector<std::string>& args, Io& io) {
     io.err << "mxtool unpack: " << input << " is not an exercise set (no header)\n";
     return 1;
   }
-  return WriteOutput(output, *source, io) ? 0 : 1;
+  return WriteOutput(parsed->Value("-o", "-"), *source, io) ? 0 : 1;
 }
 
 Register pack_command({"pack", "SOURCE -o FILE.MC2",

@@ -86,23 +86,14 @@ class TerminalTutor : public TutorHost {
 };
 
 int Play(const std::vector<std::string>& args, Io& io) {
-  std::string name;
-  std::string first = "Student";
-  std::string last = "Anonymous";
-  std::string data;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--name" && i + 2 < args.size()) {
-      first = args[++i];
-      last = args[++i];
-    } else if (args[i] == "--data" && i + 1 < args.size()) {
-      data = args[++i];
-    } else if (name.empty() && args[i].rfind("--", 0) != 0) {
-      name = args[i];
-    } else {
-      io.err << "mxtool play: unexpected argument \"" << args[i] << "\"\n";
-      return 2;
-    }
-  }
+  std::optional<Arguments> parsed =
+      ParseArguments(args, {{"--name", 2}, {"--data", 1}}, 1, "play", io);
+  if (!parsed) return 2;
+  std::string name = parsed->positional.empty() ? "" : parsed->positional[0];
+  std::vector<std::string> names = parsed->options["--name"];
+  std::string first = names.size() == 2 ? names[0] : "Student";
+  std::string last = names.size() == 2 ? names[1] : "Anonymous";
+  std::string data = parsed->Value("--data");
   if (name.empty()) {
     io.err << "usage: mxtool play NAME|FILE [--name FIRST LAST] [--data DIR]\n";
     return 2;

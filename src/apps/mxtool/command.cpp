@@ -41,6 +41,43 @@ bool WriteOutput(const std::string& path, const std::string& bytes, Io& io) {
   return true;
 }
 
+std::string Arguments::Value(const std::string& option, const std::string& fallback) const {
+  auto it = options.find(option);
+  return it == options.end() || it->second.empty() ? fallback : it->second.front();
+}
+
+std::optional<Arguments> ParseArguments(const std::vector<std::string>& args,
+                                        const std::map<std::string, int>& value_counts,
+                                        std::size_t max_positional, const std::string& command,
+                                        Io& io) {
+  Arguments parsed;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto option = value_counts.find(arg);
+    if (option != value_counts.end()) {
+      std::size_t count = static_cast<std::size_t>(option->second);
+      if (args.size() - i - 1 < count) {
+        io.err << "mxtool " << command << ": " << arg << " needs " << count << " value"
+               << (count == 1 ? "" : "s") << "\n";
+        return std::nullopt;
+      }
+      std::vector<std::string>& values = parsed.options[arg];
+      values.insert(values.end(), args.begin() + static_cast<long>(i) + 1,
+                    args.begin() + static_cast<long>(i + 1 + count));
+      i += count;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      io.err << "mxtool " << command << ": unknown option \"" << arg << "\"\n";
+      return std::nullopt;
+    } else if (parsed.positional.size() < max_positional) {
+      parsed.positional.push_back(arg);
+    } else {
+      io.err << "mxtool " << command << ": unexpected argument \"" << arg << "\"\n";
+      return std::nullopt;
+    }
+  }
+  return parsed;
+}
+
 namespace {
 
 void PrintOverview(std::ostream& out) {

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <iostream>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,24 @@ struct Register {
 
 // Runs mxtool with the given arguments (without the program name).
 int RunTool(const std::vector<std::string>& args, Io& io);
+
+// Arguments of one command: options with a fixed number of values, and positional arguments.
+struct Arguments {
+  std::vector<std::string> positional;
+  std::map<std::string, std::vector<std::string>> options;  // values of each given option
+
+  bool Has(const std::string& option) const { return options.count(option) != 0; }
+  // The first value of an option, or the fallback.
+  std::string Value(const std::string& option, const std::string& fallback = "") const;
+};
+
+// Parses args against `value_counts` (option -> number of values it takes; a repeated option
+// collects all its values). Prints a message naming the command and returns nullopt for an
+// unknown option, an option short of values, or more than max_positional positional arguments.
+std::optional<Arguments> ParseArguments(const std::vector<std::string>& args,
+                                        const std::map<std::string, int>& value_counts,
+                                        std::size_t max_positional, const std::string& command,
+                                        Io& io);
 
 // Small helpers shared by the commands.
 bool IsHelp(const std::vector<std::string>& args);

@@ -9,7 +9,9 @@
 
 namespace mx::tool {
 
-// Records the score of a completed exercise for the terminal tutor.
+// Records the score of a completed exercise for the terminal tutor: the record is appended to
+// Score.mx in the data folder, and messages go to the terminal. The terminal tutor has no sound
+// effects, so the recorder never beeps.
 class PlayRecorder {
  public:
   PlayRecorder(std::filesystem::path data_folder, Random& random)
@@ -17,6 +19,7 @@ class PlayRecorder {
 
   bool Record(const ScoreRecordRequest& record,
               const std::function<void(const std::string&)>& show_message);
+  // The data folder of mxtool is never the removable drive the program runs from.
   std::string CompletionMessage(const ScoreRecordRequest& record, bool music_playing) const;
 
  private:

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+// Merging the student's score file with a copy in another folder (the cloud folder or a flash
+// drive): records are only ever added, never removed.
+namespace mx {
+
+// Creates other_folder when missing and, when the two files' modification times differ:
+// copies whichever file is missing from the other; otherwise appends to the local file every
+// record of the other copy it lacks (a line longer than 10 bytes with a blank at position 6 that
+// occurs nowhere in the local text), then copies the local file over the other copy when that
+// was the older one. Copies replace the target atomically and take the source's time, as a
+// file copy does. When the local file cannot be read, turn_sync_off is called. Returns false
+// when a copy or the append failed.
+bool MergeScoreFiles(const std::filesystem::path& local_file,
+                     const std::filesystem::path& other_folder,
+                     const std::function<void()>& turn_sync_off);
+
+}  // namespace mx
