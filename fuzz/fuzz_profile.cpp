@@ -33,8 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Check(doc.WriteString(section, key, value));
       Check(doc.ReadString(section, key) == value);
       if (edits % 3 == 0) {
+        // Deleting removes exactly one entry (a later duplicate of the key may come to light).
+        std::size_t before = doc.ReadKeys(section).size();
         Check(doc.DeleteKey(section, key));
-        Check(!doc.HasKey(section, key) || doc.ReadString(section, key) != value);
+        Check(doc.ReadKeys(section).size() + 1 == before);
       }
     }
   }

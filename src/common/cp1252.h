@@ -15,6 +15,9 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // malformed, with *bad_offset the byte offset of the offending character in the input.
 bool Utf8ToCp1252(std::string_view utf8, std::string* out, std::size_t* bad_offset = nullptr);
 
+// True when the bytes are well-formed UTF-8.
+bool IsValidUtf8(std::string_view bytes);
+
 // The Unicode code point of one Windows-1252 byte.
 char32_t Cp1252ToCodePoint(unsigned char byte);
 // The Windows-1252 byte of a code point, or -1 when there is none.

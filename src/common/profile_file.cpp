@@ -42,14 +42,16 @@ char FoldLetter(char c) {
   }
 }
 
-std::string Fold(std::string_view name) {
-  std::string folded(TrimBlanks(name));
-  for (char& c : folded) c = FoldLetter(c);
-  return folded;
+// The name as the indexes hold it and look it up.
+std::string_view Name(std::string_view name) {
+  return TrimBlanks(name);
 }
 
 bool HasLineBreakOrNul(std::string_view text) {
-  return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+  for (char c : text) {
+    if (c == '\r' || c == '\n' || c == '\0') return true;
+  }
+  return false;
 }
 
 std::string CutToLimit(std::string_view text) {
@@ -66,6 +68,27 @@ std::optional<std::string_view> HeaderName(std::string_view line) {
 }
 
 }  // namespace
+
+namespace profile_detail {
+
+std::size_t NameHash::operator()(std::string_view name) const {
+  std::size_t hash = 14695981039346656037ull;
+  for (char c : name) {
+    hash ^= static_cast<unsigned char>(FoldLetter(c));
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+bool NameEqual::operator()(std::string_view a, std::string_view b) const {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (FoldLetter(a[i]) != FoldLetter(b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace profile_detail
 
 int ProfileStore::ReadInt(std::string_view section, std::string_view key, int default_value) const {
   // A missing key reads as the empty text, which is no integer either.
@@ -109,7 +132,7 @@ ProfileDocument ProfileDocument::Parse(std::string_view bytes) {
       section.has_header = true;
       section.name = std::string(*name);
       section.header = std::string(line);
-      document.section_index_.emplace(Fold(*name), document.sections_.size());
+      document.section_index_.emplace(std::string(*name), document.sections_.size());
       document.sections_.push_back(std::move(section));
       continue;
     }
@@ -143,14 +166,14 @@ ProfileDocument::Line ProfileDocument::MakeLine(std::string text, bool in_sectio
 
 void ProfileDocument::AddLine(Section& section, std::string text) {
   Line line = MakeLine(std::move(text), section.has_header);
-  if (line.is_entry) section.index.emplace(Fold(line.key), section.lines.size());
+  if (line.is_entry) section.index.emplace(line.key, section.lines.size());
   section.lines.push_back(std::move(line));
 }
 
 void ProfileDocument::Reindex(Section& section) {
   section.index.clear();
   for (std::size_t i = 0; i < section.lines.size(); ++i) {
-    if (section.lines[i].is_entry) section.index.emplace(Fold(section.lines[i].key), i);
+    if (section.lines[i].is_entry) section.index.emplace(section.lines[i].key, i);
   }
 }
 
@@ -170,12 +193,12 @@ std::string ProfileDocument::Serialize() const {
 }
 
 ProfileDocument::Section* ProfileDocument::FindSection(std::string_view name) {
-  auto found = section_index_.find(Fold(name));
+  auto found = section_index_.find(Name(name));
   return found == section_index_.end() ? nullptr : &sections_[found->second];
 }
 
 const ProfileDocument::Section* ProfileDocument::FindSection(std::string_view name) const {
-  auto found = section_index_.find(Fold(name));
+  auto found = section_index_.find(Name(name));
   return found == section_index_.end() ? nullptr : &sections_[found->second];
 }
 
@@ -184,7 +207,7 @@ const ProfileDocument::Line* ProfileDocument::FindEntry(std::string_view section
   if (!IsStorableProfileSection(section) || !IsStorableProfileKey(key)) return nullptr;
   const Section* found_section = FindSection(section);
   if (found_section == nullptr) return nullptr;
-  auto found = found_section->index.find(Fold(key));
+  auto found = found_section->index.find(Name(key));
   return found == found_section->index.end() ? nullptr : &found_section->lines[found->second];
 }
 
@@ -245,11 +268,11 @@ bool ProfileDocument::WriteString(std::string_view section, std::string_view key
     added.has_header = true;
     added.name = std::string(TrimBlanks(section));
     added.header = "[" + added.name + "]";
-    section_index_.emplace(Fold(added.name), sections_.size());
+    section_index_.emplace(added.name, sections_.size());
     sections_.push_back(std::move(added));
     target = &sections_.back();
   }
-  auto found = target->index.find(Fold(key));
+  auto found = target->index.find(Name(key));
   if (found != target->index.end()) {
     Line& line = target->lines[found->second];
     std::string text = line.key + "=" + std::string(value);
@@ -277,7 +300,7 @@ bool ProfileDocument::DeleteKey(std::string_view section, std::string_view key) 
   if (!IsStorableProfileSection(section) || !IsStorableProfileKey(key)) return false;
   Section* target = FindSection(section);
   if (target == nullptr) return true;
-  auto found = target->index.find(Fold(key));
+  auto found = target->index.find(Name(key));
   if (found == target->index.end()) return true;
   target->lines.erase(target->lines.begin() + static_cast<long>(found->second));
   Reindex(*target);
@@ -287,14 +310,15 @@ bool ProfileDocument::DeleteKey(std::string_view section, std::string_view key) 
 
 bool ProfileDocument::DeleteSection(std::string_view section) {
   if (!IsStorableProfileSection(section)) return false;
-  std::string folded = Fold(section);
+  std::string_view name = Name(section);
   std::size_t before = sections_.size();
-  std::erase_if(sections_,
-                [&folded](const Section& s) { return s.has_header && Fold(s.name) == folded; });
+  std::erase_if(sections_, [name](const Section& s) {
+    return s.has_header && profile_detail::NameEqual()(s.name, name);
+  });
   if (sections_.size() == before) return true;
   section_index_.clear();
   for (std::size_t i = 0; i < sections_.size(); ++i) {
-    if (sections_[i].has_header) section_index_.emplace(Fold(sections_[i].name), i);
+    if (sections_[i].has_header) section_index_.emplace(sections_[i].name, i);
   }
   ++revision_;
   return true;

@@ -61,6 +61,19 @@ class ProfileStore {
   virtual bool DeleteSection(std::string_view section) = 0;
 };
 
+namespace profile_detail {
+// Hashing and comparing names without regard to letter case, for lookups without copies.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const;
+};
+struct NameEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const;
+};
+using NameIndex = std::unordered_map<std::string, std::size_t, NameHash, NameEqual>;
+}  // namespace profile_detail
+
 // Whether a section or key name can be written to a profile file.
 bool IsStorableProfileSection(std::string_view name);
 bool IsStorableProfileKey(std::string_view name);
@@ -103,8 +116,8 @@ class ProfileDocument : public ProfileStore {
     std::string name;         // blanks trimmed
     std::vector<Line> lines;  // the header's own line is not among them
     std::string header;       // the header line as read
-    // Folded key -> index in lines of its first entry.
-    std::unordered_map<std::string, std::size_t> index;
+    // Key -> index in lines of its first entry.
+    profile_detail::NameIndex index;
   };
 
   Section* FindSection(std::string_view name);
@@ -115,8 +128,8 @@ class ProfileDocument : public ProfileStore {
   static void AddLine(Section& section, std::string text);
 
   std::vector<Section> sections_;
-  // Folded section name -> index in sections_ of its first occurrence.
-  std::unordered_map<std::string, std::size_t> section_index_;
+  // Section name -> index in sections_ of its first occurrence.
+  profile_detail::NameIndex section_index_;
   std::uint64_t revision_ = 0;
 };
 

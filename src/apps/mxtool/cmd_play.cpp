@@ -17,21 +17,6 @@
 namespace mx::tool {
 namespace {
 
-// Screen text for a terminal: UTF-8, line feeds only.
-std::string ForTerminal(const std::string& text) {
-  std::string utf8 = Cp1252ToUtf8(text);
-  std::string out;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    if (utf8[i] == '\r') {
-      if (i + 1 < utf8.size() && utf8[i + 1] == '\n') continue;
-      out.push_back('\n');
-    } else {
-      out.push_back(utf8[i]);
-    }
-  }
-  return out;
-}
-
 class TerminalTutor : public TutorHost {
  public:
   TerminalTutor(Io& io, PlayRecorder& recorder) : io_(io), recorder_(recorder) {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "common/cp1252.h"
 #include "common/file_io.h"
 
 namespace mx::tool {
@@ -39,6 +40,32 @@ bool WriteOutput(const std::string& path, const std::string& bytes, Io& io) {
     return false;
   }
   return true;
+}
+
+namespace {
+
+std::string TerminalLines(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if (utf8[i] == '\r') {
+      if (i + 1 < utf8.size() && utf8[i + 1] == '\n') continue;
+      out.push_back('\n');
+    } else {
+      out.push_back(utf8[i]);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string ForTerminal(std::string_view cp1252_text) {
+  return TerminalLines(Cp1252ToUtf8(cp1252_text));
+}
+
+std::string ForTerminalOrUtf8(std::string_view text) {
+  return IsValidUtf8(text) ? TerminalLines(text) : ForTerminal(text);
 }
 
 std::string Arguments::Value(const std::string& option, const std::string& fallback) const {

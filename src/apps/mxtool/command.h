@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The commands of mxtool. Each cmd_*.cpp file registers its commands with a static Register
@@ -51,6 +52,11 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args,
                                         const std::map<std::string, int>& value_counts,
                                         std::size_t max_positional, const std::string& command,
                                         Io& io);
+
+// Text for the terminal: Windows-1252 converted to UTF-8, CR LF and CR as line feeds.
+std::string ForTerminal(std::string_view cp1252_text);
+// The same for text that may already be UTF-8 (such as a path of this system), which is kept.
+std::string ForTerminalOrUtf8(std::string_view text);
 
 // Small helpers shared by the commands.
 bool IsHelp(const std::vector<std::string>& args);

@@ -1,0 +1,97 @@
+#pragma once
+
+// Small fixtures for the score processor's tests: temporary folders, score files made with the
+// tutor's record writer, and prompts that tests answer.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "collector/prompts.h"
+#include "common/file_io.h"
+#include "common/random.h"
+#include "scores/score_record.h"
+
+namespace mx::testing {
+
+class TempFolder {
+ public:
+  TempFolder() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    path_ = std::filesystem::temp_directory_path() /
+            ("mx-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
+             std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct Record {
+  std::string last;
+  std::string first;
+  std::string title;
+  int score;
+};
+
+// Genuine score records, one per line, each followed by CR LF.
+inline std::string ScoreText(const std::vector<Record>& records) {
+  Random random = Random::Fixed(11);
+  std::string text;
+  for (const Record& r : records) {
+    text += MakeScoreLine(r.last, r.first, r.title, r.score, random) + "\r\n";
+  }
+  return text;
+}
+
+// A genuine line with any text after the salt and its space ("Lee Ann: Logic = x").
+inline std::string SignedLine(const std::string& body) {
+  std::string line = "    ! " + body;
+  std::array<unsigned char, 4> code = AuthenticityCode(line);
+  for (std::size_t k = 0; k < code.size(); ++k) line[k] = static_cast<char>(code[k]);
+  return line;
+}
+
+inline void WriteText(const std::filesystem::path& path, const std::string& text) {
+  std::filesystem::create_directories(path.parent_path());
+  ASSERT_TRUE(WriteFileAtomically(path, text)) << path;
+}
+
+inline std::string ReadText(const std::filesystem::path& path) {
+  return ReadWholeFile(path).value_or("<missing>");
+}
+
+// Records every message and question; questions take their answers from a queue (No when it is
+// empty).
+class ScriptedPrompts : public Prompts {
+ public:
+  void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  bool AskYesNo(const std::string& text, Icon icon) override {
+    questions.push_back(text);
+    icons.push_back(icon);
+    if (answers.empty()) return false;
+    bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+
+  std::vector<std::string> messages;
+  std::vector<std::string> questions;
+  std::vector<Icon> icons;
+  std::deque<bool> answers;
+};
+
+}  // namespace mx::testing

@@ -1,0 +1,132 @@
+// The course content as shipped: the catalogue against the list of built-in sets, and every set
+// worked through to completion by a student who answers everything right.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "common/file_io.h"
+#include "common/text.h"
+#include "content/builtin_resources.h"
+#include "tutoring/exercise_run.h"
+
+namespace mx {
+namespace {
+
+// The resource names of each picker book, in catalogue order.
+const std::map<int, std::vector<std::string>>& Books() {
+  static const std::map<int, std::vector<std::string>> books = {
+      {1, {"ES00", "ES01", "ES02", "ES03", "ESR1", "ES04", "ES05", "ES06", "ESR2", "ESZ2", "ES07",
+           "ES08", "ES09", "ESR3", "ESZ3", "ES10", "ES11", "ES12", "ESR4", "ESZ4"}},
+      {2, {"ET00", "ET01", "ET02", "ET03", "ETV1", "ETR1", "ET04", "ET05", "ET06", "ETV2",
+           "ETR2", "ETZ2", "ET07", "ET08", "ET09", "ETV3", "ETR3", "ETZ3", "ET10", "ET11A",
+           "ET12A", "ET13A", "ET14A", "ETV4A", "ETV4B", "ETR4A", "ETZ4A"}},
+      {3, {"ET00", "ET01", "ET02", "ET03", "ETV1", "ETR1", "ET04", "ET05", "ET06", "ETV2",
+           "ETR2", "ETZ2", "ET07", "ET08", "ET09", "ETV3", "ETR3", "ETZ3", "ET10", "ET11", "ET12",
+           "ETV4", "ETR4", "ETZ4"}},
+      {4, {"FE1", "FE2", "FE3", "FE4", "FE5", "FE6", "FE7", "FE8"}},
+  };
+  return books;
+}
+
+StringTable Catalogue(const ResourceIndex& index) {
+  std::optional<std::string_view> text = index.Find(kStringsResourceType, kCatalogueResourceName);
+  return text ? ParseStringTable(*text) : StringTable();
+}
+
+std::optional<ResourceLibrary> OpenBonus() {
+  std::optional<std::string> bytes = ReadWholeFile(MX_BONUS_LIBRARY);
+  if (!bytes) return std::nullopt;
+  return ResourceLibrary::Parse(std::move(*bytes));
+}
+
+struct Entry {
+  std::string name;
+  std::string title;
+};
+
+std::vector<Entry> Exercises(const StringTable& table, int first_number) {
+  std::vector<Entry> out;
+  for (int n = first_number + 1; n < first_number + 100; ++n) {
+    auto it = table.find(n);
+    if (it == table.end()) continue;
+    std::size_t bar = it->second.find('|');
+    if (bar == std::string::npos) continue;
+    out.push_back({it->second.substr(0, bar), it->second.substr(bar + 1, it->second.size() - bar - 2)});
+  }
+  return out;
+}
+
+TEST(BuiltinSets, CatalogueListsTheBooksInOrder) {
+  StringTable table = Catalogue(BuiltinResources());
+  for (const auto& [book, names] : Books()) {
+    EXPECT_FALSE(table[100 * book].empty()) << "book " << book << " has no title";
+    std::vector<std::string> listed;
+    for (const Entry& entry : Exercises(table, 100 * book)) listed.push_back(entry.name);
+    EXPECT_EQ(listed, names) << "book " << book;
+  }
+  EXPECT_TRUE(table[500].empty());
+}
+
+// Works through one set answering right; returns the recorded score (-1 when none).
+int WorkThrough(const SetSources& sources, const std::string& name, std::string* exercise) {
+  Random random = Random::Fixed(5);
+  ExerciseRun run(sources, random);
+  run.SetStudent("Test", "Student");
+  ExerciseRun::LoadOutcome outcome = run.ChooseSet(name);
+  EXPECT_EQ(outcome.error, LoadError::kNone) << name;
+  int score = -1;
+  auto collect = [&](const Effects& effects) {
+    for (const Effect& e : effects) {
+      if (e.kind == Effect::Kind::kRecordScore) {
+        score = e.record.score;
+        *exercise = e.record.exercise;
+      }
+      if (e.kind == Effect::Kind::kShowMessage) ADD_FAILURE() << name << ": " << e.text;
+    }
+  };
+  collect(outcome.effects);
+  for (int step = 0; step < 5000 && run.loaded(); ++step) {
+    if (run.problem_shown() && run.still_scoring()) {
+      collect(run.Answer(run.right_position() == 0 ? 1 : run.right_position()));
+    } else {
+      collect(run.Next());
+    }
+  }
+  EXPECT_FALSE(run.loaded()) << name << " did not end";
+  return score;
+}
+
+TEST(BuiltinSets, EverySetCompletesWithFullMarks) {
+  SetSources sources;
+  sources.builtin = &BuiltinResources();
+  sources.open_bonus = OpenBonus;
+  std::set<std::string> done;
+  std::vector<Entry> all;
+  StringTable table = Catalogue(BuiltinResources());
+  for (int book = 1; book <= 10; ++book) {
+    for (const Entry& entry : Exercises(table, 100 * book)) all.push_back(entry);
+  }
+  std::optional<ResourceLibrary> bonus = OpenBonus();
+  ASSERT_TRUE(bonus.has_value()) << "Bonus.mxx is missing";
+  StringTable bonus_table = Catalogue(bonus->index());
+  int bonus_sets = 0;
+  for (int book = 1; book <= 10; ++book) {
+    for (const Entry& entry : Exercises(bonus_table, 10000 + 100 * book)) {
+      EXPECT_EQ(entry.name.front(), 'H') << entry.name;
+      all.push_back(entry);
+      ++bonus_sets;
+    }
+  }
+  EXPECT_GE(bonus_sets, 2);
+  for (const Entry& entry : all) {
+    if (!done.insert(entry.name).second) continue;
+    std::string exercise;
+    EXPECT_EQ(WorkThrough(sources, entry.name, &exercise), 100) << entry.name;
+    EXPECT_EQ(exercise, entry.title) << entry.name;
+  }
+  EXPECT_EQ(done.size(), 60u + bonus_sets);
+}
+
+}  // namespace
+}  // namespace mx
