@@ -8,6 +8,7 @@
 #include "content/catalogue.h"
 #include "preferences/quotes.h"
 #include "tutor_fixture.h"
+#include "tutoring/auditory.h"
 #include "ui/moralix/last_user_dialog.h"
 #include "ui/moralix/name_dialog.h"
 #include "ui/moralix/network_dialog.h"
@@ -263,6 +264,16 @@ class DialogsTest : public QObject {
     // During start-up the dialog stands on the main window's bottom edge.
     QCOMPARE(dialog->frameGeometry().bottom(), window.frameGeometry().bottom());
     QCOMPARE(window.screen_view()->screen().text, std::string("Moralix"));  // the drawn title
+    // Alt+4 switches automatic reading on and keeps the question open; Alt+5 waits for the end
+    // of the start-up.
+    QTest::keyClick(dialog, Qt::Key_4, Qt::AltModifier);
+    QTRY_VERIFY(window.auditory().automatic_reading);
+    QCOMPARE(window.settings().ReadSetting("Audhelp", ""), std::string("1"));
+    QCOMPARE(fixture.speech.spoken.back(), AutomaticReadingToggleMessage(false, {"Ann", "Smith"}));
+    QTest::keyClick(dialog, Qt::Key_5, Qt::AltModifier);
+    QTest::qWait(50);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(window.dialog_on_show(), dialog);
     dialog->yes_button()->click();
     QTRY_VERIFY(window.startup_finished());
     QCOMPARE(window.identity().first, std::string("Ann"));
