@@ -39,6 +39,11 @@ int CodePointToCp1252(char32_t cp) {
   return -1;
 }
 
+std::filesystem::path PathFromCp1252(std::string_view bytes) {
+  std::string utf8 = Cp1252ToUtf8(bytes);
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
 bool IsValidUtf8(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
     auto lead = static_cast<unsigned char>(bytes[i]);

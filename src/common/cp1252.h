@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // Converts UTF-8 text; false when a character has no Windows-1252 byte or the UTF-8 is
 // malformed, with *bad_offset the byte offset of the offending character in the input.
 bool Utf8ToCp1252(std::string_view utf8, std::string* out, std::size_t* bad_offset = nullptr);
+
+// A file-system path from Windows-1252 text (a set name typed, listed or chosen).
+std::filesystem::path PathFromCp1252(std::string_view bytes);
 
 // True when the bytes are well-formed UTF-8.
 bool IsValidUtf8(std::string_view bytes);

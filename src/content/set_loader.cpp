@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/cp1252.h"
 #include "common/file_io.h"
 #include "common/text.h"
 #include "content/set_format.h"
@@ -33,7 +34,7 @@ std::optional<std::string> ReadData(const std::string& name, SetOptions& options
                                   : [](const std::filesystem::path& p, std::size_t limit) {
                                       return ReadFileLimited(p, limit);
                                     };
-    std::optional<std::string> data = read(path, kMaxSetBytes);
+    std::optional<std::string> data = read(PathFromCp1252(path), kMaxSetBytes);
     if (!data) *error = LoadError::kUnreadable;
     return data;
   }

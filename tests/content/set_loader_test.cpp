@@ -53,6 +53,15 @@ TEST_F(SetLoaderTest, FilesSetTheFolderAndNamesWithoutPathUseIt) {
   EXPECT_EQ(options_.next_set, "");
 }
 
+TEST_F(SetLoaderTest, FileNamesAreWindows1252Text) {
+  std::filesystem::path file = fixtures_.folder() / std::filesystem::path(u8"\u00c9tude.MC2");
+  ASSERT_TRUE(WriteFileAtomically(file, fixtures_.Bytes("five")));
+  std::string name = fixtures_.folder().string() + "/\xC9tude.MC2";  // "Etude" with an acute E
+  LoadResult result = Load(name);
+  EXPECT_EQ(result.error, LoadError::kNone);
+  EXPECT_EQ(result.set.title, "Five Problems");
+}
+
 TEST_F(SetLoaderTest, Failures) {
   EXPECT_EQ(Load("NOSUCH").error, LoadError::kNotFound);
   EXPECT_EQ(Load("H01").error, LoadError::kNotFound);  // no bonus library
