@@ -1,5 +1,7 @@
 #include "content/catalogue.h"
 
+#include "common/text.h"
+
 namespace mx {
 
 namespace {
@@ -37,19 +39,40 @@ const Catalogue::Book* Catalogue::BookAt(int book_value) const {
   return &books_[position];
 }
 
+std::optional<CatalogueEntry> CatalogueEntryAt(const StringTable& table, int number) {
+  const std::string* entry = StringAt(table, number);
+  if (entry == nullptr) return std::nullopt;
+  std::size_t bar = entry->find('|');
+  if (bar == std::string::npos) return std::nullopt;
+  std::string title = entry->substr(bar + 1);
+  if (!title.empty()) title.pop_back();
+  return CatalogueEntry{entry->substr(0, bar), std::move(title)};
+}
+
+std::optional<std::string> CatalogueTitleOf(const StringTable& table, std::string_view name) {
+  for (const auto& [number, text] : table) {
+    if (number % 100 == 0) continue;
+    std::optional<CatalogueEntry> entry = CatalogueEntryAt(table, number);
+    if (entry && EqualsIgnoreCase(entry->name, name)) return entry->title;
+  }
+  return std::nullopt;
+}
+
+std::vector<CatalogueEntry> Catalogue::Exercises(int book_value) const {
+  std::vector<CatalogueEntry> entries;
+  const Book* book = BookAt(book_value);
+  if (book == nullptr) return entries;
+  for (int n = book->first_string; n < book->first_string + 100; ++n) {
+    if (std::optional<CatalogueEntry> entry = CatalogueEntryAt(TableOf(*book), n)) {
+      entries.push_back(std::move(*entry));
+    }
+  }
+  return entries;
+}
+
 std::vector<std::string> Catalogue::ExerciseTitles(int book_value) const {
   std::vector<std::string> titles;
-  const Book* book = BookAt(book_value);
-  if (book == nullptr) return titles;
-  for (int n = book->first_string; n < book->first_string + 100; ++n) {
-    const std::string* entry = StringAt(TableOf(*book), n);
-    if (entry == nullptr) continue;
-    std::size_t bar = entry->find('|');
-    if (bar == std::string::npos) continue;
-    std::string title = entry->substr(bar + 1);
-    if (!title.empty()) title.pop_back();
-    titles.push_back(std::move(title));
-  }
+  for (CatalogueEntry& entry : Exercises(book_value)) titles.push_back(std::move(entry.title));
   return titles;
 }
 

@@ -16,6 +16,18 @@ namespace mx {
 inline constexpr std::string_view kPickerSpokenPrefix =
     "Welcome to the dialog box for selecting an exercise. ";
 
+// One exercise string: "RESOURCE|title|".
+struct CatalogueEntry {
+  std::string name;   // the set's resource name, before the first "|"
+  std::string title;  // after the first "|", without the string's last character
+};
+
+// The exercise string of number n in a table, when it holds "|".
+std::optional<CatalogueEntry> CatalogueEntryAt(const StringTable& table, int number);
+
+// The title under which a table lists a set (the first string naming it, any letter case).
+std::optional<std::string> CatalogueTitleOf(const StringTable& table, std::string_view name);
+
 class Catalogue {
  public:
   Catalogue(StringTable program, std::optional<StringTable> bonus);
@@ -30,6 +42,8 @@ class Catalogue {
   // The exercise titles of the book at this value, in string-table order: for each string that
   // holds "|", the text after its first "|" without the string's last character.
   std::vector<std::string> ExerciseTitles(int book_value) const;
+  // The same strings with their resource names.
+  std::vector<CatalogueEntry> Exercises(int book_value) const;
 
   // The set to start for a chosen title: among the book's strings holding "|" + title + "|" the
   // last one counts; the text before its first "|". nullopt when none matches.

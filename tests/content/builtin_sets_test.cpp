@@ -8,6 +8,7 @@
 #include "common/file_io.h"
 #include "common/text.h"
 #include "content/builtin_resources.h"
+#include "content/catalogue.h"
 #include "tutoring/exercise_run.h"
 
 namespace mx {
@@ -16,22 +17,17 @@ namespace {
 // The resource names of each picker book, in catalogue order.
 const std::map<int, std::vector<std::string>>& Books() {
   static const std::map<int, std::vector<std::string>> books = {
-      {1, {"ES00", "ES01", "ES02", "ES03", "ESR1", "ES04", "ES05", "ES06", "ESR2", "ESZ2", "ES07",
-           "ES08", "ES09", "ESR3", "ESZ3", "ES10", "ES11", "ES12", "ESR4", "ESZ4"}},
-      {2, {"ET00", "ET01", "ET02", "ET03", "ETV1", "ETR1", "ET04", "ET05", "ET06", "ETV2",
-           "ETR2", "ETZ2", "ET07", "ET08", "ET09", "ETV3", "ETR3", "ETZ3", "ET10", "ET11A",
-           "ET12A", "ET13A", "ET14A", "ETV4A", "ETV4B", "ETR4A", "ETZ4A"}},
-      {3, {"ET00", "ET01", "ET02", "ET03", "ETV1", "ETR1", "ET04", "ET05", "ET06", "ETV2",
-           "ETR2", "ETZ2", "ET07", "ET08", "ET09", "ETV3", "ETR3", "ETZ3", "ET10", "ET11", "ET12",
-           "ETV4", "ETR4", "ETZ4"}},
+      {1, {"ES00", "ES01", "ES02", "ES03", "ESR1", "ES04", "ES05", "ES06", "ESR2", "ESZ2",
+           "ES07", "ES08", "ES09", "ESR3", "ESZ3", "ES10", "ES11", "ES12", "ESR4", "ESZ4"}},
+      {2, {"ET00", "ET01",  "ET02",  "ET03",  "ETV1",  "ETR1",  "ET04",  "ET05",  "ET06",
+           "ETV2", "ETR2",  "ETZ2",  "ET07",  "ET08",  "ET09",  "ETV3",  "ETR3",  "ETZ3",
+           "ET10", "ET11A", "ET12A", "ET13A", "ET14A", "ETV4A", "ETV4B", "ETR4A", "ETZ4A"}},
+      {3, {"ET00", "ET01", "ET02", "ET03", "ETV1", "ETR1", "ET04", "ET05",
+           "ET06", "ETV2", "ETR2", "ETZ2", "ET07", "ET08", "ET09", "ETV3",
+           "ETR3", "ETZ3", "ET10", "ET11", "ET12", "ETV4", "ETR4", "ETZ4"}},
       {4, {"FE1", "FE2", "FE3", "FE4", "FE5", "FE6", "FE7", "FE8"}},
   };
   return books;
-}
-
-StringTable Catalogue(const ResourceIndex& index) {
-  std::optional<std::string_view> text = index.Find(kStringsResourceType, kCatalogueResourceName);
-  return text ? ParseStringTable(*text) : StringTable();
 }
 
 std::optional<ResourceLibrary> OpenBonus() {
@@ -40,32 +36,22 @@ std::optional<ResourceLibrary> OpenBonus() {
   return ResourceLibrary::Parse(std::move(*bytes));
 }
 
-struct Entry {
-  std::string name;
-  std::string title;
-};
-
-std::vector<Entry> Exercises(const StringTable& table, int first_number) {
-  std::vector<Entry> out;
-  for (int n = first_number + 1; n < first_number + 100; ++n) {
-    auto it = table.find(n);
-    if (it == table.end()) continue;
-    std::size_t bar = it->second.find('|');
-    if (bar == std::string::npos) continue;
-    out.push_back({it->second.substr(0, bar), it->second.substr(bar + 1, it->second.size() - bar - 2)});
-  }
-  return out;
+// The program's catalogue and, when asked, the bonus library's.
+Catalogue ShippedCatalogue(bool with_bonus) {
+  std::optional<ResourceLibrary> bonus = with_bonus ? OpenBonus() : std::nullopt;
+  return Catalogue(CatalogueStrings(BuiltinResources()).value_or(StringTable()),
+                   bonus ? CatalogueStrings(bonus->index()) : std::nullopt);
 }
 
 TEST(BuiltinSets, CatalogueListsTheBooksInOrder) {
-  StringTable table = Catalogue(BuiltinResources());
+  Catalogue catalogue = ShippedCatalogue(false);
+  ASSERT_EQ(catalogue.book_titles().size(), Books().size());
   for (const auto& [book, names] : Books()) {
-    EXPECT_FALSE(table[100 * book].empty()) << "book " << book << " has no title";
     std::vector<std::string> listed;
-    for (const Entry& entry : Exercises(table, 100 * book)) listed.push_back(entry.name);
+    for (const CatalogueEntry& entry : catalogue.Exercises(100 * book))
+      listed.push_back(entry.name);
     EXPECT_EQ(listed, names) << "book " << book;
   }
-  EXPECT_TRUE(table[500].empty());
 }
 
 // Works through one set answering right; returns the recorded score (-1 when none).
@@ -101,25 +87,24 @@ TEST(BuiltinSets, EverySetCompletesWithFullMarks) {
   SetSources sources;
   sources.builtin = &BuiltinResources();
   sources.open_bonus = OpenBonus;
-  std::set<std::string> done;
-  std::vector<Entry> all;
-  StringTable table = Catalogue(BuiltinResources());
-  for (int book = 1; book <= 10; ++book) {
-    for (const Entry& entry : Exercises(table, 100 * book)) all.push_back(entry);
-  }
-  std::optional<ResourceLibrary> bonus = OpenBonus();
-  ASSERT_TRUE(bonus.has_value()) << "Bonus.mxx is missing";
-  StringTable bonus_table = Catalogue(bonus->index());
+  ASSERT_TRUE(OpenBonus().has_value()) << "Bonus.mxx is missing";
+  Catalogue catalogue = ShippedCatalogue(true);
+  ASSERT_EQ(catalogue.book_titles().size(), Books().size() + 1);  // the bonus book comes last
+  std::vector<CatalogueEntry> all;
   int bonus_sets = 0;
-  for (int book = 1; book <= 10; ++book) {
-    for (const Entry& entry : Exercises(bonus_table, 10000 + 100 * book)) {
-      EXPECT_EQ(entry.name.front(), 'H') << entry.name;
-      all.push_back(entry);
-      ++bonus_sets;
+  for (std::size_t position = 0; position < catalogue.book_titles().size(); ++position) {
+    for (CatalogueEntry& entry :
+         catalogue.Exercises(Catalogue::BookValue(static_cast<int>(position)))) {
+      if (position == Books().size()) {
+        EXPECT_EQ(entry.name.front(), 'H') << entry.name;
+        ++bonus_sets;
+      }
+      all.push_back(std::move(entry));
     }
   }
   EXPECT_GE(bonus_sets, 2);
-  for (const Entry& entry : all) {
+  std::set<std::string> done;
+  for (const CatalogueEntry& entry : all) {
     if (!done.insert(entry.name).second) continue;
     std::string exercise;
     EXPECT_EQ(WorkThrough(sources, entry.name, &exercise), 100) << entry.name;

@@ -107,5 +107,13 @@ TEST(MxtoolPlay, DigitsOutsideTheAnswersAndUnknownSetsAreHandled) {
   EXPECT_EQ(run.out.find("Sorry"), std::string::npos);
 }
 
+TEST(MxtoolList, PrintsTheBooksThenTheBonusBook) {
+  tool::ProgramFolder() = MX_PROGRAM_FOLDER;  // where Bonus.mxx is built
+  ToolRun run = Tool({"list"}, "");
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.out.rfind("Book 1: Moral Philosophy: A First Course\n  ES00\tIntro 00: ", 0), 0u);
+  EXPECT_NE(run.out.find("\nBook 5: Bonus: Moral Problems in Practice\n  H01\t"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace mx

@@ -7,25 +7,13 @@
 #include "common/file_io.h"
 #include "common/text.h"
 #include "content/builtin_resources.h"
+#include "content/catalogue.h"
 #include "content/set_lint.h"
 #include "content/set_source.h"
 #include "tool_sources.h"
 
 namespace mx::tool {
 namespace {
-
-// The catalogue title of a set from a string table, when one of its exercise strings names it.
-std::optional<std::string> CatalogueTitle(const StringTable& table, const std::string& name) {
-  for (const auto& [number, text] : table) {
-    std::size_t bar = text.find('|');
-    if (bar == std::string::npos || number % 100 == 0) continue;
-    if (!EqualsIgnoreCase(text.substr(0, bar), name)) continue;
-    std::string rest = text.substr(bar + 1);
-    if (!rest.empty() && rest.back() == '|') rest.pop_back();
-    return rest;
-  }
-  return std::nullopt;
-}
 
 int Lint(const std::vector<std::string>& args, Io& io) {
   std::optional<Arguments> parsed =
@@ -52,16 +40,9 @@ int Lint(const std::vector<std::string>& args, Io& io) {
 
   SetSources sources = ToolSetSources(std::filesystem::current_path());
   std::optional<ResourceLibrary> bonus = sources.open_bonus();
-  StringTable catalogue;
-  if (auto text = BuiltinResources().Find(kStringsResourceType, kCatalogueResourceName)) {
-    catalogue = ParseStringTable(*text);
-  }
+  StringTable catalogue = CatalogueStrings(BuiltinResources()).value_or(StringTable());
   StringTable bonus_catalogue;
-  if (bonus) {
-    if (auto text = bonus->index().Find(kStringsResourceType, kCatalogueResourceName)) {
-      bonus_catalogue = ParseStringTable(*text);
-    }
-  }
+  if (bonus) bonus_catalogue = CatalogueStrings(bonus->index()).value_or(StringTable());
 
   int errors = 0;
   int warnings = 0;
@@ -89,7 +70,7 @@ int Lint(const std::vector<std::string>& args, Io& io) {
     options.role = role;
     options.name = name;
     bool in_bonus = !name.empty() && name.front() == 'H';
-    options.catalogue_title = CatalogueTitle(in_bonus ? bonus_catalogue : catalogue, name);
+    options.catalogue_title = CatalogueTitleOf(in_bonus ? bonus_catalogue : catalogue, name);
     options.set_exists = [&](const std::string& listed) {
       if (!listed.empty() && listed.front() == 'H') {
         return bonus && bonus->index().Find(kSetResourceType, listed).has_value();
