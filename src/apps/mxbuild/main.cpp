@@ -57,13 +57,13 @@ bool ConvertCatalogue(const std::string& path, const std::string& text, std::str
   return true;
 }
 
-bool LoadEntry(const std::string& spec, Entry* entry) {
-  std::size_t first = spec.find(':');
-  std::size_t second = first == std::string::npos ? first : spec.find(':', first + 1);
-  if (second == std::string::npos) return Fail("bad entry \"" + spec + "\" (TYPE:NAME:PATH)");
-  entry->type = spec.substr(0, first);
-  entry->name = spec.substr(first + 1, second - first - 1);
-  std::string path = spec.substr(second + 1);
+bool LoadEntry(const std::string& entry_text, Entry* entry) {
+  std::size_t first = entry_text.find(':');
+  std::size_t second = first == std::string::npos ? first : entry_text.find(':', first + 1);
+  if (second == std::string::npos) return Fail("bad entry \"" + entry_text + "\" (TYPE:NAME:PATH)");
+  entry->type = entry_text.substr(0, first);
+  entry->name = entry_text.substr(first + 1, second - first - 1);
+  std::string path = entry_text.substr(second + 1);
   std::optional<std::string> data = mx::ReadWholeFile(path);
   if (!data) return Fail("cannot read " + path);
   if (entry->type == "MX") {
