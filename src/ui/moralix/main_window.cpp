@@ -261,9 +261,10 @@ void MainWindow::OpenNameDialog(std::function<void()> then) {
 // Menus and toolbar
 
 void MainWindow::BuildMenus() {
-  for (const MenuSpec& spec : MainMenus()) {
-    QMenu* menu = menuBar()->addMenu(QString::fromLatin1(spec.title.data(), spec.title.size()));
-    for (const MenuItemSpec& item : spec.items) {
+  for (const MenuSpec& menu_spec : MainMenus()) {
+    QMenu* menu =
+        menuBar()->addMenu(QString::fromLatin1(menu_spec.title.data(), menu_spec.title.size()));
+    for (const MenuItemSpec& item : menu_spec.items) {
       if (item.command == command::kMacInfo && !start_.arguments.mac_wrapper) continue;
       if (item.command == 0) {
         menu->addSeparator();
@@ -276,7 +277,7 @@ void MainWindow::BuildMenus() {
       connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
       actions_[command] = action;
     }
-    if (spec.title == "&Tools") {
+    if (menu_spec.title == "&Tools") {
       if (QFileInfo::exists(MoratallyPath())) {
         menu->addSeparator();
         QAction* action = menu->addAction(platform::ToQString(kRunMoratallyText));
