@@ -14,31 +14,9 @@
 #include "common/file_io.h"
 #include "common/random.h"
 #include "scores/score_record.h"
+#include "temp_folder.h"
 
 namespace mx::testing {
-
-class TempFolder {
- public:
-  TempFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = std::filesystem::temp_directory_path() /
-            ("mx-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-             std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
 
 struct Record {
   std::string last;
@@ -46,6 +24,11 @@ struct Record {
   std::string title;
   int score;
 };
+
+// The byte a collection stores for score s.
+inline std::string ScoreByte(int s) {
+  return std::string(1, static_cast<char>(s + 50));
+}
 
 // Genuine score records, one per line, each followed by CR LF.
 inline std::string ScoreText(const std::vector<Record>& records) {

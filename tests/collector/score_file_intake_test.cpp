@@ -9,13 +9,10 @@ namespace {
 
 using testing::ReadText;
 using testing::Record;
+using testing::ScoreByte;
 using testing::ScoreText;
 using testing::TempFolder;
 using testing::WriteText;
-
-std::string Score(int s) {
-  return std::string(1, static_cast<char>(s + 50));
-}
 
 class IntakeTest : public ::testing::Test {
  protected:
@@ -54,10 +51,10 @@ TEST_F(IntakeTest, RecordingLaysOutTheCollectionAndTempIni) {
       "2=Logic\r\n"
       "[Names]\r\n"
       "Lee Ann=" +
-      Score(84) + Score(70) +
+      ScoreByte(84) + ScoreByte(70) +
       "\r\n"
       "Brown Bob=!" +
-      Score(100) +
+      ScoreByte(100) +
       "\r\n"
       "[SS]\r\n"
       "1=Lee Ann\r\n"
@@ -108,18 +105,18 @@ TEST_F(IntakeTest, AMultiStudentFileRecordedTwiceKeepsItsScores) {
   RecordFile(records);
   RecordFile(records);
   // Only padding may differ: Lee Ann was added before the second column existed.
-  EXPECT_EQ(Scores("Lee Ann"), Score(70) + "!");
-  EXPECT_EQ(Scores("Brown Bob"), "!" + Score(40));
+  EXPECT_EQ(Scores("Lee Ann"), ScoreByte(70) + "!");
+  EXPECT_EQ(Scores("Brown Bob"), "!" + ScoreByte(40));
 }
 
 TEST_F(IntakeTest, PadsScoreStringsToTheNumberOfColumns) {
   RecordFile({{"Lee", "Ann", "A", 10}});
   RecordFile({{"Brown", "Bob", "B", 20}, {"Brown", "Bob", "C", 30}});
-  EXPECT_EQ(Scores("Lee Ann"), Score(10));  // not touched yet
-  EXPECT_EQ(Scores("Brown Bob"), "!" + Score(20) + Score(30));
+  EXPECT_EQ(Scores("Lee Ann"), ScoreByte(10));  // not touched yet
+  EXPECT_EQ(Scores("Brown Bob"), "!" + ScoreByte(20) + ScoreByte(30));
   RecordFile({{"Lee", "Ann", "A", 5}, {"Cruz", "Cy", "A", 0}});
-  EXPECT_EQ(Scores("Lee Ann"), Score(10) + "!!");  // padded when merged again
-  EXPECT_EQ(Scores("Cruz Cy"), Score(0) + "!!");   // a new student gets N characters
+  EXPECT_EQ(Scores("Lee Ann"), ScoreByte(10) + "!!");  // padded when merged again
+  EXPECT_EQ(Scores("Cruz Cy"), ScoreByte(0) + "!!");   // a new student gets N characters
 }
 
 TEST_F(IntakeTest, NamesDifferingOnlyInCaseAreOneStudent) {
@@ -127,7 +124,7 @@ TEST_F(IntakeTest, NamesDifferingOnlyInCaseAreOneStudent) {
   ProfileDocument doc = ProfileFile(collection_).Load();
   EXPECT_EQ(doc.ReadKeys(kNamesSection), std::vector<std::string>{"Lee Ann"});
   EXPECT_EQ(doc.ReadKeys(kPeopleSection), std::vector<std::string>{"1"});
-  EXPECT_EQ(Scores("lee ann"), Score(60) + Score(30));
+  EXPECT_EQ(Scores("lee ann"), ScoreByte(60) + ScoreByte(30));
 }
 
 TEST_F(IntakeTest, ReportsFakedLinesAndCountsEveryLine) {
@@ -193,7 +190,7 @@ TEST_F(IntakeTest, TitlesThatCannotBeKeysAreStoredWithoutBreakingTheFile) {
   EXPECT_EQ(doc.ReadKeys(kSetsSection),
             (std::vector<std::string>{"Unit 2: Kant - Duty", "(Draft] Logic"}));
   EXPECT_EQ(doc.ReadSections(), (std::vector<std::string>{"Misc", "Sets", "Nums", "Names", "SS"}));
-  EXPECT_EQ(Scores("Lee Ann"), Score(90) + Score(60));
+  EXPECT_EQ(Scores("Lee Ann"), ScoreByte(90) + ScoreByte(60));
 }
 
 TEST_F(IntakeTest, ALineWithoutAStudentNameIsRefusedWithAMessage) {

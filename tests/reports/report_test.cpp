@@ -7,9 +7,7 @@
 namespace mx {
 namespace {
 
-std::string Score(int s) {
-  return std::string(1, static_cast<char>(s + 50));
-}
+using testing::ScoreByte;
 
 ProfileDocument ClassCollection() {
   return ProfileDocument::Parse(
@@ -18,13 +16,13 @@ ProfileDocument ClassCollection() {
       "[Nums]\r\n1=Logic\r\n2=Ethics\r\n3=Kant, \"Duty\"\r\n"
       "[Names]\r\n"
       "Brown Bob=" +
-      Score(100) + Score(60) +
+      ScoreByte(100) + ScoreByte(60) +
       "\r\n"
       "Lee Ann=" +
-      Score(70) + Score(85) + Score(100) +
+      ScoreByte(70) + ScoreByte(85) + ScoreByte(100) +
       "\r\n"
       "Cruz Cy=!" +
-      Score(0) +
+      ScoreByte(0) +
       "\r\n"
       "M\xFCller J\xF6rg=\r\n");
 }

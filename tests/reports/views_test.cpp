@@ -8,13 +8,10 @@ namespace mx {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ScoreByte;
 using testing::ScoreText;
 using testing::TempFolder;
 using testing::WriteText;
-
-std::string Score(int s) {
-  return std::string(1, static_cast<char>(s + 50));
-}
 
 class ViewsTest : public ::testing::Test {
  protected:
@@ -26,10 +23,10 @@ class ViewsTest : public ::testing::Test {
                                      "[Sets]\r\nA=1\r\nB=2\r\nC=3\r\nD=4\r\nE=5\r\n"
                                      "[Nums]\r\n1=A\r\n2=B\r\n3=C\r\n4=D\r\n5=E\r\n"
                                      "[Names]\r\nLee Ann=" +
-                                     Score(90) + Score(60) + Score(0) + Score(80) +
+                                     ScoreByte(90) + ScoreByte(60) + ScoreByte(0) + ScoreByte(80) +
                                      "!\r\n"
                                      "mcdonald ann=!!!" +
-                                     Score(75) +
+                                     ScoreByte(75) +
                                      "\r\n"
                                      "o'brien tom=\r\n"
                                      "[SS]\r\n1=Lee Ann\r\n2=mcdonald ann\r\n3=o'brien tom\r\n");

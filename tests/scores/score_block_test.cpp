@@ -82,7 +82,7 @@ TEST(EncodeScoreBlock, TheWholeText) {
 }
 
 TEST(EncodeScoreFile, SizeLimitsAndMissingFile) {
-  test::TempFolder temp;
+  testing::TempFolder temp;
   std::filesystem::path file = temp.path() / "Score.mx";
   EXPECT_FALSE(EncodeScoreFile(file, "Ann", "Lee", kDate));
   ASSERT_TRUE(WriteFileAtomically(file, ""));

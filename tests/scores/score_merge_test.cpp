@@ -31,7 +31,7 @@ class MergeScoreFilesTest : public ::testing::Test {
     return MergeScoreFiles(local_, other_folder_, [this] { ++sync_turned_off_; });
   }
 
-  test::TempFolder temp_;
+  testing::TempFolder temp_;
   fs::path local_ = temp_.path() / "data" / "Score.mx";
   fs::path other_folder_ = temp_.path() / "cloud" / "MX";
   fs::path other_ = other_folder_ / "Score.mx";

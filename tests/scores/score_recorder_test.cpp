@@ -139,7 +139,7 @@ TEST_F(AppendScoreRecordTest, ALastLineWithoutLineEndIsEndedFirst) {
 }
 
 TEST(DiskScoreFileSystem, RecordsSurviveAsBytesOnDisk) {
-  test::TempFolder temp;
+  testing::TempFolder temp;
   fs::path folder = temp.path() / "deep" / "MX";
   DiskScoreFileSystem files;
   CountingAlerts alerts;
@@ -161,7 +161,7 @@ TEST(DiskScoreFileSystem, RecordsSurviveAsBytesOnDisk) {
 }
 
 TEST(DiskScoreFileSystem, WriteTestFailuresByKind) {
-  test::TempFolder temp;
+  testing::TempFolder temp;
   DiskScoreFileSystem files;
   EXPECT_EQ(files.CreateEmptyFile(temp.path() / "Temp.tmp"), WriteTestOutcome::kOk);
   EXPECT_EQ(files.CreateEmptyFile(temp.path() / "gone" / "Temp.tmp"), WriteTestOutcome::kNotReady);
@@ -176,7 +176,7 @@ TEST(DiskScoreFileSystem, WriteTestFailuresByKind) {
 }
 
 TEST(DiskScoreFileSystem, TwoRecordersAtOnceNeverMixTheirRecords) {
-  test::TempFolder temp;
+  testing::TempFolder temp;
   constexpr int kRecordsEach = 400;
   auto record_many = [&](std::uint64_t seed, const char* first_name) {
     DiskScoreFileSystem files;

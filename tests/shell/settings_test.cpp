@@ -6,26 +6,20 @@
 
 #include "common/file_io.h"
 #include "shell/tutor_settings.h"
+#include "temp_folder.h"
 
 namespace mx {
 namespace {
 
 class SettingsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("mx_settings_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
   void WriteIni(const std::string& body) {
     ASSERT_TRUE(WriteFileAtomically(folder_ / "MX.ini", "[MX]\r\n" + body));
   }
   std::string Ini() { return ReadWholeFile(folder_ / "MX.ini").value_or(""); }
 
-  std::filesystem::path folder_;
+  testing::TempFolder temp_;
+  const std::filesystem::path& folder_ = temp_.path();
 };
 
 TEST_F(SettingsTest, DefaultsWithoutASettingsFile) {
