@@ -66,6 +66,7 @@ std::map<QString, MountedVolume> SystemMountMonitor::Read() const {
 }
 
 void SystemMountMonitor::Start() {
+  if (timer_.isActive()) return;
   QFile table(QStringLiteral("/proc/self/mountinfo"));
   if (table.open(QIODevice::ReadOnly)) last_table_ = table.readAll();
   known_ = Read();

@@ -49,8 +49,8 @@ inline constexpr int kStudentList = 171;
 inline constexpr int kExerciseList = 172;
 inline constexpr int kDriveList = 173;
 inline constexpr int kHeading = 190;
-inline constexpr int kStudentsTitle = 191;
-inline constexpr int kExercisesTitle = 192;
+inline constexpr int kStudentListTitle = 191;
+inline constexpr int kExerciseListTitle = 192;
 inline constexpr int kLocationBox = 202;
 inline constexpr int kCollectionBox = 203;
 inline constexpr int kLocationFrame = 1202;
@@ -78,6 +78,10 @@ inline constexpr char kBrowseCaption[] = "&Browse";
 inline constexpr char kOpenCaption[] = "&Open";
 inline constexpr char kCollectionFrameTitle[] = "Score collection file (ends in \".mxo\")";
 inline constexpr char kInfoCaption[] = "info";
+inline constexpr char kBrowseTitle[] = "Pick location for score files";
+inline constexpr char kBrowseInstructions[] =
+    "Normally you just need to pick the flash drive with Moralix scores. If you need to, you can "
+    "search for a specific folder with Moralix scores.";
 
 // "VIEW" on the view button of the file shown, "view" on the other.
 std::string ViewCaption(bool active);
