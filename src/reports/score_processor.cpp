@@ -119,6 +119,7 @@ void ScoreProcessor::Start() {
   screen_.location_box = settings_.student_disk;
   FillCollectionDropDown();
   screen_.source = ViewSource::kCollection;
+  screen_.heading = kViewingCollectionHeading;
   if (collection_path()) ShowCurrentView();
   if (!settings_.all) ShowSelectedExercises({});
   CopyCollectingState();

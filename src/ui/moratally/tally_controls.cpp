@@ -192,6 +192,7 @@ TallyControls BuildTallyControls(QWidget* parent, TallyLayout layout) {
   c.exercises_title = Label(parent, mx::kExercisesTitle, kExerciseListTitle);
   c.exercises = List(parent, QStringLiteral("Exercises"), kExerciseList);
   c.exercises->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  c.exercises->setTextElideMode(Qt::ElideMiddle);  // a long title keeps its score in sight
   c.students_title->setBuddy(c.students);
   c.exercises_title->setBuddy(c.exercises);
 
@@ -234,11 +235,11 @@ TallyControls BuildTallyControls(QWidget* parent, TallyLayout layout) {
   top->addWidget(c.progress);
 
   auto* lists = new QHBoxLayout;
-  lists->addLayout(Titled(c.students_title, c.students), 1);
-  lists->addLayout(Titled(c.exercises_title, c.exercises), 1);
+  lists->addLayout(Titled(c.students_title, c.students), 4);
+  lists->addLayout(Titled(c.exercises_title, c.exercises), 5);
   auto* options = new QHBoxLayout;
-  options->addWidget(c.show_frame, 1);
-  options->addWidget(c.from_frame, 1);
+  options->addWidget(c.show_frame, 4);
+  options->addWidget(c.from_frame, 5);
   auto* record_row = new QHBoxLayout;
   record_row->addWidget(c.autorecord);
   record_row->addStretch(1);
@@ -270,8 +271,8 @@ TallyControls BuildTallyControls(QWidget* parent, TallyLayout layout) {
     right->addWidget(c.collection_frame);
     right->addLayout(Titled(c.drives_title, c.drives), 1);
     right->addLayout(record_row);
-    columns->addLayout(left, 11);
-    columns->addLayout(right, 9);
+    columns->addLayout(left, 3);
+    columns->addLayout(right, 2);
     top->addLayout(columns, 1);
   }
   return c;

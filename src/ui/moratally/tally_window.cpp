@@ -75,6 +75,7 @@ void SetBox(QComboBox* box, const QStringList& items, const QString& text) {
   if (box->currentText() != text) {
     QSignalBlocker block(box);
     box->setEditText(text);
+    if (!box->hasFocus()) box->lineEdit()->setCursorPosition(0);  // a long path from its start
   }
 }
 
