@@ -28,9 +28,7 @@ class NoFiles : public ui::FileDialogs {
  public:
   QString OpenCollection(QWidget*, const QString&) override { return {}; }
   QString BrowseFolder(QWidget*, const QString&) override { return {}; }
-  QString SaveFile(QWidget*, const QString&, const QString&, const QString&) override {
-    return {};
-  }
+  QString SaveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
 };
 
 // A window on its own data folder with services that answer at once.

@@ -18,7 +18,6 @@ extern char** environ;
 
 namespace mx::bench {
 
-
 inline std::filesystem::path ProgramFolder() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
@@ -30,7 +29,8 @@ struct Run {
 };
 
 // Starts the program, waits for its "painted" line and for its end.
-inline Run StartAndWait(const std::vector<std::string>& argv, const std::vector<std::string>& extra_env) {
+inline Run StartAndWait(const std::vector<std::string>& argv,
+                        const std::vector<std::string>& extra_env) {
   std::vector<std::string> environment;
   for (char** e = environ; *e != nullptr; ++e) environment.emplace_back(*e);
   for (const std::string& e : extra_env) environment.push_back(e);
@@ -84,7 +84,7 @@ inline std::vector<std::string> PlatformEnvironment() {
 }
 
 inline void Measure(benchmark::State& state, const std::vector<std::string>& argv,
-             const std::vector<std::string>& extra_env) {
+                    const std::vector<std::string>& extra_env) {
   long max_rss = 0;
   for (auto _ : state) {
     Run run = StartAndWait(argv, extra_env);
@@ -100,6 +100,28 @@ inline void Measure(benchmark::State& state, const std::vector<std::string>& arg
 
 inline std::vector<std::string> MinimalCommand() {
   return {(ProgramFolder() / "bench_minimal_window").string()};
+}
+
+// The program and the minimal one in turn in every iteration, so that a change in the machine's
+// load affects both alike. The time is the program's; "ratio" is its mean over the minimal
+// program's.
+inline void MeasureAgainstMinimal(benchmark::State& state, const std::vector<std::string>& argv,
+                                  const std::vector<std::string>& extra_env) {
+  double total = 0;
+  double minimal_total = 0;
+  for (auto _ : state) {
+    Run minimal = StartAndWait(MinimalCommand(), PlatformEnvironment());
+    Run program = StartAndWait(argv, extra_env);
+    if (!minimal.ok || !program.ok) {
+      state.SkipWithError("a program did not paint its window");
+      return;
+    }
+    minimal_total += minimal.seconds_to_paint;
+    total += program.seconds_to_paint;
+    state.SetIterationTime(program.seconds_to_paint);
+  }
+  state.counters["minimal_ms"] = 1000.0 * minimal_total / static_cast<double>(state.iterations());
+  state.counters["ratio"] = minimal_total > 0 ? total / minimal_total : 0;
 }
 
 }  // namespace mx::bench

@@ -45,25 +45,10 @@ void BM_TutorWindow(benchmark::State& state) {
   Measure(state, TutorCommand(), data.Environment());
 }
 
-// Both programs in turn in every iteration, so that a change in the machine's load affects both
-// alike; the time is the tutor's, and "ratio" its mean over the minimal program's.
+// Both programs in turn; "ratio" is the tutor's mean time over the minimal program's.
 void BM_TutorOverMinimal(benchmark::State& state) {
   TutorData data;
-  double tutor_total = 0;
-  double minimal_total = 0;
-  for (auto _ : state) {
-    Run minimal = StartAndWait(MinimalCommand(), PlatformEnvironment());
-    Run tutor = StartAndWait(TutorCommand(), data.Environment());
-    if (!minimal.ok || !tutor.ok) {
-      state.SkipWithError("a program did not paint its window");
-      return;
-    }
-    minimal_total += minimal.seconds_to_paint;
-    tutor_total += tutor.seconds_to_paint;
-    state.SetIterationTime(tutor.seconds_to_paint);
-  }
-  state.counters["minimal_ms"] = 1000.0 * minimal_total / static_cast<double>(state.iterations());
-  state.counters["ratio"] = minimal_total > 0 ? tutor_total / minimal_total : 0;
+  MeasureAgainstMinimal(state, TutorCommand(), data.Environment());
 }
 
 }  // namespace

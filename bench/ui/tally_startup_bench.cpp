@@ -45,25 +45,10 @@ void BM_TallyWindow(benchmark::State& state) {
   Measure(state, TallyCommand(), data.Environment());
 }
 
-// Both programs in turn in every iteration; "ratio" is the score processor's mean time over the
-// minimal program's.
+// Both programs in turn; "ratio" is the score processor's mean time over the minimal program's.
 void BM_TallyOverMinimal(benchmark::State& state) {
   TallyData data;
-  double tally_total = 0;
-  double minimal_total = 0;
-  for (auto _ : state) {
-    Run minimal = StartAndWait(MinimalCommand(), PlatformEnvironment());
-    Run tally = StartAndWait(TallyCommand(), data.Environment());
-    if (!minimal.ok || !tally.ok) {
-      state.SkipWithError("a program did not paint its window");
-      return;
-    }
-    minimal_total += minimal.seconds_to_paint;
-    tally_total += tally.seconds_to_paint;
-    state.SetIterationTime(tally.seconds_to_paint);
-  }
-  state.counters["minimal_ms"] = 1000.0 * minimal_total / static_cast<double>(state.iterations());
-  state.counters["ratio"] = minimal_total > 0 ? tally_total / minimal_total : 0;
+  MeasureAgainstMinimal(state, TallyCommand(), data.Environment());
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ namespace mx::ui {
 namespace {
 
 const QColor kNavy(0, 0, 128);
+constexpr int kPumpMilliseconds = 30;
 const QColor kPeach(255, 238, 221);
 
 QString Text(std::string_view text) {
@@ -77,6 +78,11 @@ void SetBox(QComboBox* box, const QStringList& items, const QString& text) {
     box->setEditText(text);
     if (!box->hasFocus()) box->lineEdit()->setCursorPosition(0);  // a long path from its start
   }
+}
+
+// A balloon as rich text, so that a long one is wrapped rather than drawn across the screen.
+QString BalloonText(const std::string& text) {
+  return QStringLiteral("<p>") + Text(text).toHtmlEscaped() + QStringLiteral("</p>");
 }
 
 void SetChecked(QAbstractButton* button, bool checked) {
@@ -248,7 +254,7 @@ void TallyWindow::ShowBalloons() {
     int control = widget->objectName().mid(1).toInt(&ok);
     if (!ok || qobject_cast<QLabel*>(widget) != nullptr) continue;
     std::optional<std::string> balloon = TallyBalloonText(control);
-    if (balloon) widget->setToolTip(on ? Text(*balloon) : QString());
+    if (balloon) widget->setToolTip(on ? BalloonText(*balloon) : QString());
   }
   menu_bar_->ShowBalloons(on);
 }
@@ -366,14 +372,24 @@ void TallyWindow::ComeToFront() {
 // What the model asks of the window
 
 void TallyWindow::ScreenChanged() {
-  Refresh();
-  // During a long recording run, the window is kept alive between the model's own pauses.
-  if (processor_->screen().recording && last_pump_.elapsed() > 40) PumpEvents();
+  if (!processor_->screen().recording) {
+    Refresh();
+    return;
+  }
+  // During a recording run the screen is shown and the window's events run a few dozen times a
+  // second: often enough to stay responsive, seldom enough that drawing does not slow the run.
+  refresh_pending_ = true;
+  PumpEvents();
 }
 
 void TallyWindow::PumpEvents() {
+  if (last_pump_.isValid() && last_pump_.elapsed() < kPumpMilliseconds) return;
+  if (refresh_pending_) {
+    refresh_pending_ = false;
+    Refresh();
+  }
+  QCoreApplication::processEvents(QEventLoop::AllEvents, kPumpMilliseconds);
   last_pump_.restart();
-  QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 void TallyWindow::BringToFront() {
@@ -408,6 +424,7 @@ bool TallyWindow::AskYesNo(const std::string& text, Icon icon) {
 void TallyWindow::Refresh() {
   if (controls_.heading == nullptr || refreshing_) return;
   refreshing_ = true;
+  refresh_pending_ = false;
   const TallyScreen& s = processor_->screen();
   const TallyControls& c = controls_;
   if (menu_title_.isEmpty()) setWindowTitle(Text(s.title));

@@ -75,6 +75,7 @@ class TallyWindow : public QMainWindow, private TallyHost {
   QString menu_title_;  // the title while a menu is open
   QElapsedTimer last_pump_;
   bool refreshing_ = false;
+  bool refresh_pending_ = false;
   bool busy_cursor_ = false;
   bool exited_ = false;
   bool close_after_run_ = false;
