@@ -6,10 +6,11 @@
 #include <QString>
 #include <memory>
 
-// One copy of a program per desktop. The copy that runs holds a lock file in a folder below the
-// user's runtime folder; a second copy finds the lock held, leaves a request there for the first
-// to come to the front, and ends. A lock left by a copy that crashed names a process that is
-// gone and is taken over.
+// One copy of a program per desktop. The copy that runs holds a lock on a file in a folder below
+// the user's runtime folder; a second copy finds the lock held, leaves a request there for the
+// first to come to the front, and ends. The lock is the kernel's, so it ends with the process
+// that holds it, also when that process crashes: a crashed copy's leftovers never keep the
+// program from starting.
 namespace mx::platform {
 
 class SingleInstance : public QObject {
@@ -32,9 +33,12 @@ class SingleInstance : public QObject {
 
  private:
   void CheckRequests();
+  void AskForFront();
 
   QString folder_;
-  std::unique_ptr<QLockFile> lock_;
+  bool held_ = false;
+  int fd_ = -1;                      // the locked file (Unix)
+  std::unique_ptr<QLockFile> lock_;  // the lock file (other systems)
   QFileSystemWatcher watcher_;
 };
 

@@ -179,7 +179,6 @@ TallyControls BuildTallyControls(QWidget* parent, TallyLayout layout) {
   c.heading = Label(parent, kInfoCaption, kHeading);
   c.heading->setWordWrap(true);
   c.heading->setAccessibleName(QStringLiteral("Heading"));
-  c.heading->setTextInteractionFlags(Qt::TextSelectableByMouse);
   c.progress = new QProgressBar(parent);
   c.progress->setAccessibleName(QStringLiteral("Recording progress"));
   c.progress->setRange(0, 0);

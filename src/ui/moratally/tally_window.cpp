@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include "platform/clipboard.h"
@@ -111,7 +112,8 @@ TallyWindow::TallyWindow(TallyStartup startup, const TallyServices& services)
   colours.setColor(QPalette::Window, kPeach);
   colours.setColor(QPalette::WindowText, kNavy);
   setPalette(colours);
-  setWindowIcon(TallyIcon());
+  // The icon is drawn once the window is on the screen, off the start-up's critical path.
+  QTimer::singleShot(0, this, [this] { setWindowIcon(TallyIcon()); });
 
   auto* central = new QWidget(this);
   central->setAutoFillBackground(true);
