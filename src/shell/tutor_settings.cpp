@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "common/file_io.h"
+#include "common/version.h"
 #include "preferences/colours.h"
 #include "preferences/font_size.h"
 #include "preferences/toolbar.h"
@@ -81,7 +82,7 @@ int ReadFontHeight(const Settings& settings, int automatic_height) {
 
 void WriteStartRecord(Settings& settings, std::string_view program_path,
                       std::string_view data_folder, std::string_view parameters) {
-  settings.WriteSetting(key::kVersion, kProgramVersion);
+  settings.WriteSetting(key::kVersion, kVersionDate);
   settings.WriteSetting(key::kProgram, program_path);
   settings.WriteSetting(key::kDataPath, data_folder);
   settings.WriteSetting(key::kParms, parameters);

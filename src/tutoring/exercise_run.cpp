@@ -528,7 +528,7 @@ void ExerciseRun::Advance(Effects& effects) {
       next_name = list.substr(words[pick].first, words[pick].second);
       list.erase(words[pick].first, words[pick].second);
       list.erase(0, std::min(list.find_first_not_of(' '), list.size()));
-      if (!options_.from_resources && !ContainsIgnoreCase(next_name, ".MC2")) {
+      if (!options_.from_resources && !NamesSetFile(next_name)) {
         // A listed name without an extension names a set file beside the review set.
         if (!ContainsIgnoreCase(next_name, ".MCS")) next_name += ".MCS";
         if (!next_name.empty() && (next_name.back() == 'S' || next_name.back() == 's')) {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/command_ids.h"
+
 // The text of the tutor's screen as the engine composes it: CR LF lines, Windows-1252, with
 // the offsets of the action lines that the answer selection reads back.
 namespace mx {
@@ -71,7 +73,9 @@ std::string_view ReadingActionLabel(int cur, int readings, int total, bool conti
 
 // The Readings menu of the main window, rebuilt with every item shown.
 struct ReadingsMenuEntry {
-  int command = 0;  // 361.. for readings, 355 for "&Start problems", 0 for the separator
+  // command::ReadingCommand(n) for reading n, command::kStartProblems, command::kNone for the
+  // separator.
+  int command = command::kNone;
   std::string label;
   bool checked = false;
 };
@@ -81,8 +85,6 @@ struct ReadingsMenu {
   std::vector<ReadingsMenuEntry> entries;
 };
 
-inline constexpr int kStartProblemsCommand = 355;
-inline constexpr int kFirstReadingCommand = 361;
 inline constexpr int kMaxReadingsInMenu = 20;
 inline constexpr std::size_t kMaxReadingLabel = 40;
 

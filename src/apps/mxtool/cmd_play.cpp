@@ -6,9 +6,9 @@
 
 #include "command.h"
 #include "common/cp1252.h"
+#include "common/data_folder.h"
 #include "common/random.h"
 #include "play_recorder.h"
-#include "shell/data_folder.h"
 #include "tool_sources.h"
 #include "tutoring/answer_selection.h"
 #include "tutoring/effect_player.h"

@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <climits>
 
+#include "common/window_layout.h"
 #include "platform/text.h"
-#include "shell/window_layout.h"
 #include "tutoring/answer_selection.h"
 #include "tutoring/screen_display.h"
 #include "tutoring/selection_check.h"
