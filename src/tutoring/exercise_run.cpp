@@ -574,9 +574,19 @@ void ExerciseRun::Advance(Effects& effects) {
 
 void ExerciseRun::Complete(Effects& effects) {
   cur_ = 0;
+  answer_count_ = 0;
+  still_scoring_ = false;
   readings_menu_ = ReadingsMenu();
   effects.push_back(Make(Effect::Kind::kReadingsMenu));
-  if (level_ <= 0) return;
+  if (level_ <= 0) {
+    // Nothing is recorded, but the exercise is over: the screen asks for a new set (a student
+    // left on the last problem would find that nothing works any more).
+    ShowStartScreen(kNewSetScreen, effects);
+    if (level_ == 0) {
+      effects.push_back(MakeText(Effect::Kind::kShowMessage, std::string(kNoScoreRecordedMessage)));
+    }
+    return;
+  }
   screen_ = Screen();
   effects.push_back(Make(Effect::Kind::kClearScreen));
   SetTitle(std::string(kCompletionTitle), effects);

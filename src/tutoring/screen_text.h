@@ -31,6 +31,9 @@ inline constexpr std::string_view kMenuBarOverview =
     "Web links).\r\n\r\nUse the FILE menu to pick and load a new exercise set.";
 inline constexpr std::string_view kNewSetScreen =
     "\r\nUse the FILE menu to pick and load a new exercise set.";
+// An exercise that ended at 0% records no score; the student is told so.
+inline constexpr std::string_view kNoScoreRecordedMessage =
+    "This exercise is over. Your level is 0%, so no score was recorded.";
 
 inline constexpr int kNoAction = -1;
 

@@ -125,6 +125,26 @@ class StartupTest : public QObject {
     QVERIFY(parsed.score > 0 && parsed.score < 100);
     QVERIFY(Contains(fixture.messages.messages.back(), "Small Window Set"));
   }
+
+  void AnExerciseEndingAtZeroAsksForANewSet() {
+    TutorFixture fixture;
+    ui::MainWindow& window = fixture.OpenReady();
+    // The answers keep their places: 1 is wrong, 2 is right.
+    QVERIFY(fixture.Drop(
+        {fixture.WriteSet("ZERO",
+                          "%%reading\nZero\nText.\n%%problem\nQ?\n.. wrong\nfw\n,, right\nfr\n"
+                          "%%config\nNO REPEAT\n")}));
+    fixture.Type("0120");
+    QCOMPARE(fixture.messages.messages,
+             std::vector<std::string>{std::string(kNoScoreRecordedMessage)});
+    QCOMPARE(fixture.ScreenText(), std::string(kNewSetScreen));
+    QCOMPARE(window.screen_view()->mode(), ui::ScreenView::Mode::kCentred);
+    QCOMPARE(fixture.Title(), std::string("Moralix"));
+    QVERIFY(!fixture.OffersNext());
+    fixture.Type("10");  // nothing left to answer
+    QCOMPARE(fixture.ScreenText(), std::string(kNewSetScreen));
+    QVERIFY(!std::filesystem::exists(fixture.data_folder() / "Score.mx"));
+  }
 };
 
 }  // namespace mx::testing

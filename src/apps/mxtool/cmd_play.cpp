@@ -126,7 +126,7 @@ int Play(const std::vector<std::string>& args, Io& io) {
       }
     } else if (line.size() == 1) {
       std::optional<int> digit = DigitOfKey(line[0]);
-      if (digit && *digit >= run.action_floor() && *digit <= run.answer_count()) {
+      if (digit && ActionInRange(*digit, run.action_floor(), run.answer_count())) {
         player.Play(*digit == 0 ? run.Next() : run.Answer(*digit));
       }
     }
