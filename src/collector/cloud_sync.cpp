@@ -65,7 +65,7 @@ bool IsSyncedFile(const std::string& name) {
 }
 
 bool CopyKeepingTime(const fs::path& from, const fs::path& to) {
-  std::optional<std::string> bytes = ReadWholeFile(from);
+  FileValue<std::string> bytes = ReadWholeFile(from, kMaxScoreFileBytes);
   if (!bytes || !WriteFileAtomically(to, *bytes)) return false;
   std::error_code error;
   auto time = fs::last_write_time(from, error);

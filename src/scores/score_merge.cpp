@@ -28,7 +28,7 @@ std::optional<fs::file_time_type> ModificationTime(const fs::path& file) {
 // Copies by writing a temporary file and renaming it over the target, then gives the target the
 // source's modification time so that the next merge sees two equal copies.
 bool CopyScoreFile(const fs::path& from, const fs::path& to) {
-  std::optional<std::string> bytes = ReadWholeFile(from);
+  FileValue<std::string> bytes = ReadWholeFile(from, kMaxScoreFileBytes);
   if (!bytes || !WriteFileAtomically(to, *bytes)) return false;
   std::error_code error;
   fs::file_time_type time = fs::last_write_time(from, error);
@@ -54,12 +54,12 @@ bool MergeScoreFiles(const fs::path& local_file, const fs::path& other_folder,
   if (!local_time) return CopyScoreFile(other_file, local_file);
   if (!other_time) return CopyScoreFile(local_file, other_file);
 
-  std::optional<std::string> local_text = ReadWholeFile(local_file);
+  FileValue<std::string> local_text = ReadWholeFile(local_file, kMaxScoreFileBytes);
   if (!local_text) {
     if (turn_sync_off) turn_sync_off();
     return false;
   }
-  std::optional<std::string> other_text = ReadWholeFile(other_file);
+  FileValue<std::string> other_text = ReadWholeFile(other_file, kMaxScoreFileBytes);
   if (!other_text) return false;
 
   // Whole lines are looked up in a set first; a line not found there is searched for in the
@@ -81,7 +81,7 @@ bool MergeScoreFiles(const fs::path& local_file, const fs::path& other_folder,
   if (!missing.empty()) {
     char last = local_text->empty() ? '\n' : local_text->back();
     if (last != '\r' && last != '\n') missing.insert(0, "\r\n");
-    ok = AppendToFile(local_file, missing);
+    ok = AppendToFile(local_file, missing).ok();
   }
   if (*other_time < *local_time) ok = CopyScoreFile(local_file, other_file) && ok;
   return ok;

@@ -36,8 +36,8 @@ std::filesystem::file_time_type TimeOf(const std::filesystem::path& path) {
 }
 
 bool CopyFileKeepingTime(const std::filesystem::path& from, const std::filesystem::path& to) {
-  std::optional<std::string> bytes = ReadWholeFile(from);
-  if (!bytes || !WriteFileAtomically(to, *bytes)) return false;
+  FileValue<std::string> bytes = ReadWholeFile(from, kMaxScoreFileBytes);
+  if (!bytes || !WriteFileAtomically(to, *bytes, Durability::kUnsynced)) return false;
   std::error_code error;
   std::filesystem::last_write_time(to, std::filesystem::last_write_time(from, error), error);
   return true;
@@ -81,10 +81,10 @@ int ReadFontHeight(const Settings& settings, int automatic_height) {
 
 void WriteStartRecord(Settings& settings, std::string_view program_path,
                       std::string_view data_folder, std::string_view parameters) {
-  settings.WriteSetting(key::kVersion, kProgramVersion);
-  settings.WriteSetting(key::kProgram, program_path);
-  settings.WriteSetting(key::kDataPath, data_folder);
-  settings.WriteSetting(key::kParms, parameters);
+  settings.WriteSettings({{key::kVersion, kProgramVersion},
+                          {key::kProgram, program_path},
+                          {key::kDataPath, data_folder},
+                          {key::kParms, parameters}});
 }
 
 bool SettingsAreNew(const Settings& settings) {

@@ -16,7 +16,7 @@ class SettingsTest : public ::testing::Test {
   void WriteIni(const std::string& body) {
     ASSERT_TRUE(WriteFileAtomically(folder_ / "MX.ini", "[MX]\r\n" + body));
   }
-  std::string Ini() { return ReadWholeFile(folder_ / "MX.ini").value_or(""); }
+  std::string Ini() { return ReadWholeFile(folder_ / "MX.ini", kMaxScoreFileBytes).value_or(""); }
 
   testing::TempFolder temp_;
   const std::filesystem::path& folder_ = temp_.path();
@@ -110,7 +110,8 @@ TEST_F(SettingsTest, SyncCopiesTheNewerFile) {
   // A cloud folder without a copy: the local file goes there.
   std::filesystem::create_directories(cloud);
   EXPECT_TRUE(SyncSettingsFile(local, cloud));
-  EXPECT_EQ(ReadWholeFile(cloud_ini), ReadWholeFile(local));
+  EXPECT_EQ(ReadWholeFile(cloud_ini, kMaxScoreFileBytes).value_or("1"),
+            ReadWholeFile(local, kMaxScoreFileBytes).value_or("2"));
   // A newer cloud copy replaces the local file.
   ASSERT_TRUE(WriteFileAtomically(cloud_ini, "[MX]\r\nFirst name=Cloud\r\n"));
   std::filesystem::last_write_time(

@@ -54,13 +54,13 @@ TutorFixture::~TutorFixture() {
 void TutorFixture::WriteSettings(const std::vector<std::string>& lines) {
   std::string text = "[MX]\r\n";
   for (const std::string& line : lines) text += line + "\r\n";
-  WriteFileAtomically(data_folder_ / "MX.ini", text);
+  QVERIFY(WriteFileAtomically(data_folder_ / "MX.ini", text));
 }
 
 QString TutorFixture::WriteSet(const std::string& name, const std::string& source) {
   PackResult packed = PackSetSource(source);
   std::filesystem::path path = data_folder_ / (name + ".MC2");
-  WriteFileAtomically(path, packed.bytes);
+  if (!WriteFileAtomically(path, packed.bytes)) qFatal("cannot write %s", path.c_str());
   return QString::fromStdString(path.string());
 }
 
@@ -98,7 +98,7 @@ bool TutorFixture::WaitActive(QWidget* widget, int timeout) {
 }
 
 std::string TutorFixture::ReadDataFile(const std::string& name) const {
-  return ReadWholeFile(data_folder_ / name).value_or("");
+  return ReadWholeFile(data_folder_ / name, kMaxScoreFileBytes).value_or("");
 }
 
 }  // namespace mx::testing

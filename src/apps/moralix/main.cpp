@@ -6,8 +6,10 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <vector>
 
+#include "os/native_files.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "platform/volumes.h"
@@ -48,7 +50,7 @@ class ExitAfterPaint : public QObject {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int RunTutor(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Moralix"));
   QApplication::setQuitOnLastWindowClosed(true);
@@ -99,4 +101,14 @@ int main(int argc, char** argv) {
   window.show();
   QTimer::singleShot(0, &window, [&window] { window.Start(); });
   return app.exec();
+}
+
+int main(int argc, char** argv) {
+  mx::os::InstallNativeFiles();
+  try {
+    return RunTutor(argc, argv);
+  } catch (const std::exception& exception) {
+    std::fprintf(stderr, "moralix: unexpected error: %s\n", exception.what());
+  }
+  return 3;
 }
