@@ -171,6 +171,19 @@ TEST(ProfileDocumentTest, RefusesNamesAndValuesThatLinesCannotHold) {
             "1");
 }
 
+TEST(ProfileDocumentTest, TakesCrLfLfAndLoneCrAsLineEnds) {
+  for (const char* end : {"\r\n", "\n", "\r"}) {
+    SCOPED_TRACE(::testing::PrintToString(end));
+    std::string e = end;
+    ProfileDocument doc = ProfileDocument::Parse("[Misc]" + e + "Number of sets=2" + e + e +
+                                                 "[Sets]" + e + "Logic=1" + e + "Ethics=2");
+    EXPECT_EQ(doc.ReadInt("Misc", "Number of sets", 0), 2);
+    EXPECT_EQ(doc.ReadKeys("Sets"), (std::vector<std::string>{"Logic", "Ethics"}));
+    EXPECT_EQ(doc.Serialize(),
+              "[Misc]\r\nNumber of sets=2\r\n\r\n[Sets]\r\nLogic=1\r\nEthics=2\r\n");
+  }
+}
+
 TEST(ProfileFileTest, CreatesTheFileOnFirstWriteAndReplacesItAtomically) {
   TempFolder folder;
   fs::path path = folder.path() / "Moratally.ini";

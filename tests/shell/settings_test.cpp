@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "common/file_io.h"
+#include "counting_os_files.h"
 #include "shell/tutor_settings.h"
 #include "temp_folder.h"
 
@@ -88,9 +89,16 @@ TEST_F(SettingsTest, NumbersAndNames) {
   EXPECT_EQ(settings.ReadSettingInt("Color", 4), 4);
 }
 
-TEST_F(SettingsTest, StartRecordIsWrittenWithCrLf) {
+TEST_F(SettingsTest, StartRecordIsWrittenWithCrLfInOneRewrite) {
   Settings settings(folder_);
-  WriteStartRecord(settings, "/opt/mx/moralix", "/home/a/MX/", "start ES01");
+  testing::CountingOsFiles files;
+  {
+    ScopedOsFiles counted(files);
+    WriteStartRecord(settings, "/opt/mx/moralix", "/home/a/MX/", "start ES01");
+  }
+  // Start-up writes the settings file once, and does not wait for the disk.
+  EXPECT_EQ(files.new_files, 1);
+  EXPECT_EQ(files.synced_files + files.synced_folders, 0);
   EXPECT_EQ(Ini(),
             "[MX]\r\nVersion=20190325\r\nProgram=/opt/mx/moralix\r\nDataPath=/home/a/MX/\r\n"
             "Parms=start ES01\r\n");
