@@ -18,6 +18,8 @@ std::string FileResult::Reason() const {
       return "it cannot be read";
     case FileError::kTooLarge:
       return std::string("it is larger than ").append(FormatByteLimit(limit_));
+    case FileError::kEmpty:
+      return "it is empty";
     case FileError::kDiskFull:
       return "the disk is full";
     case FileError::kNotWritable:

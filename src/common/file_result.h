@@ -19,6 +19,7 @@ enum class FileError {
   kNotRegular,   // a folder, a device or a pipe where a file was expected
   kUnreadable,   // no permission to read, or a read error
   kTooLarge,     // larger than the limit for its kind
+  kEmpty,        // empty where contents are needed
   kDiskFull,     // no space left (or over quota, or over the file-size limit)
   kNotWritable,  // read-only file, folder or file system, or no permission to write
   kLocked,       // another program held the file's lock for too long

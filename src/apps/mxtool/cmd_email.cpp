@@ -62,10 +62,10 @@ int Encode(const std::vector<std::string>& args, Io& io) {
     io.err << "mxtool email encode: the name must be Windows-1252 text\n";
     return 2;
   }
-  std::optional<std::string> text = EncodeScoreFile(input, first_bytes, last_bytes, *date);
+  FileValue<std::string> text = EncodeScoreFile(input, first_bytes, last_bytes, *date);
   if (!text) {
-    io.err << "mxtool email encode: " << kErrorReadingFile << " (" << input
-           << ": missing, unreadable, empty or 1 MiB or larger)\n";
+    io.err << "mxtool email encode: " << kErrorReadingFile << " ("
+           << ForTerminalOrUtf8(text.result().Message("read")) << ")\n";
     return 1;
   }
   return WriteOutput(output, *text, io) ? 0 : 1;
