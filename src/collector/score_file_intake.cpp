@@ -128,9 +128,10 @@ ScoreFileIntake ReadScoreTextIntoCollections(std::string_view score_text, ReadMo
   ScoreFileIntake intake;
   intake.status = ScoreFileStatus::kRead;
 
-  // Always in this order, so that two programs never wait for each other's second lock.
-  ProfileTransaction temp(temp_ini, Durability::kUnsynced);
+  // The collection's lock first, then Temp.ini's, as every operation on both takes them, so that
+  // two programs never wait for each other's second lock.
   ProfileTransaction target(collection);
+  ProfileTransaction temp(temp_ini, Durability::kUnsynced);
   temp.Clear();
   CollectionMerger temp_merger(temp, temp_ini.filename().string());
   CollectionMerger target_merger(target, collection.filename().string());

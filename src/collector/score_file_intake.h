@@ -59,7 +59,7 @@ class CollectionMerger {
 
 // Rebuilds Temp.ini from the score file and, in mode record, merges the file into the
 // collection; then writes Temp.ini's selection mask translated from the collection's. Each file
-// is one transaction (Temp.ini's lock, then the collection's, held until both are written), so
+// is one transaction (the collection's lock, then Temp.ini's, held until both are written), so
 // programs recording into one collection at once never lose each other's students. A missing,
 // unreadable or oversize score file leaves Temp.ini deleted and the collection untouched.
 ScoreFileIntake ReadScoreFileIntoCollections(const std::filesystem::path& score_file, ReadMode mode,

@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <chrono>
+#include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -73,12 +75,23 @@ FileResult WaitForLock(int fd, const fs::path& path) {
   }
 }
 
+// The lock files this thread holds. A second lock of one of them from the same thread would wait
+// for itself: it fails at once instead (a transaction nested in another on the same file).
+std::set<std::string>& HeldByThisThread() {
+  thread_local std::set<std::string> held;
+  return held;
+}
+
 class DescriptorLock : public FileLock {
  public:
-  explicit DescriptorLock(int fd) : fd_(fd) {}
+  DescriptorLock(int fd, std::string key) : fd_(fd), key_(std::move(key)) {
+    HeldByThisThread().insert(key_);
+  }
+  ~DescriptorLock() override { HeldByThisThread().erase(key_); }
 
  private:
   Descriptor fd_;  // closing it ends the lock
+  std::string key_;
 };
 
 class NativeAppendFile : public AppendFile {
@@ -141,10 +154,13 @@ bool InSupplementaryGroups(gid_t group) {
 class NativeOsFiles : public OsFiles {
  public:
   FileValue<std::unique_ptr<FileLock>> LockExclusive(const fs::path& lock_file) override {
+    std::error_code ignored;
+    std::string key = fs::absolute(lock_file, ignored).lexically_normal().string();
+    if (HeldByThisThread().count(key) != 0) return FileResult(FileError::kLocked, lock_file);
     Descriptor fd(OpenRetrying(lock_file.c_str(), O_RDWR | O_CREAT, 0666));
     if (fd.get() < 0) return FileResultFromErrno(errno, lock_file);
     if (FileResult locked = WaitForLock(fd.get(), lock_file); !locked) return locked;
-    return std::unique_ptr<FileLock>(std::make_unique<DescriptorLock>(fd.release()));
+    return std::unique_ptr<FileLock>(std::make_unique<DescriptorLock>(fd.release(), key));
   }
 
   FileValue<std::unique_ptr<AppendFile>> OpenForAppend(const fs::path& file) override {
