@@ -4,11 +4,13 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "common/profile_file.h"
 #include "counting_os_files.h"
 #include "temp_folder.h"
 
@@ -211,6 +213,20 @@ TEST(ReadWholeFileTest, ReadsOnlyRegularFilesUpToTheLimit) {
   EXPECT_EQ(ReadStream(in, 1999, "standard input").result().error(), FileError::kTooLarge);
   std::istringstream small("abc");
   EXPECT_EQ(ReadStream(small, 3, "standard input").value_or(""), "abc");
+}
+
+TEST(FileLockTest, ANestedTransactionOnTheSameFileFailsAtOnceInsteadOfWaitingForItself) {
+  TempFolder folder;
+  fs::path path = folder / "Data.mxo";
+  ProfileTransaction outer(path);
+  ASSERT_TRUE(outer.status());
+  auto start = std::chrono::steady_clock::now();
+  ProfileTransaction nested(path);
+  EXPECT_EQ(nested.status().error(), FileError::kLocked);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_FALSE(ProfileFile(path).WriteString("Misc", "Version", "1"));
+  ASSERT_TRUE(outer.WriteString("Misc", "Version", "2"));
+  ASSERT_TRUE(outer.Commit());
 }
 
 // A real full disk: a 64 KiB tmpfs (needs root; skipped elsewhere).
