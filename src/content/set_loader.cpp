@@ -5,6 +5,7 @@
 #include "common/cp1252.h"
 #include "common/file_io.h"
 #include "common/text.h"
+#include "content/bank_import.h"
 #include "content/set_format.h"
 
 namespace mx {
@@ -19,8 +20,28 @@ bool IsSeparator(char c) {
 #endif
 }
 
+// A question bank file turned into set bytes; nullopt (with the reason) when it cannot be.
+std::optional<std::string> ImportBank(const std::string& path, std::optional<std::string> bytes,
+                                      LoadResult* result) {
+  if (!bytes) {
+    result->error = LoadError::kUnreadable;
+    return std::nullopt;
+  }
+  BankImportOptions options;
+  options.file_name =
+      std::string(std::find_if(path.rbegin(), path.rend(), IsSeparator).base(), path.end());
+  BankImport imported = ImportQuestionBank(*bytes, options);
+  for (const BankNote& note : imported.notes) result->notes.push_back(NoteText(note));
+  if (!imported.ok) {
+    result->error = LoadError::kNotImported;
+    result->detail = NoteText(imported.error);
+    return std::nullopt;
+  }
+  return std::move(imported.set_bytes);
+}
+
 std::optional<std::string> ReadData(const std::string& name, SetOptions& options,
-                                    const SetSources& sources, LoadError* error) {
+                                    const SetSources& sources, LoadResult* result) {
   if (name.find('.') != std::string::npos) {
     options.from_resources = false;
     std::string path = name;
@@ -34,8 +55,11 @@ std::optional<std::string> ReadData(const std::string& name, SetOptions& options
                                   : [](const std::filesystem::path& p, std::size_t limit) {
                                       return ReadFileLimited(p, limit);
                                     };
+    if (IsQuestionBankName(path)) {
+      return ImportBank(path, read(PathFromCp1252(path), kMaxBankBytes), result);
+    }
     std::optional<std::string> data = read(PathFromCp1252(path), kMaxSetBytes);
-    if (!data) *error = LoadError::kUnreadable;
+    if (!data) result->error = LoadError::kUnreadable;
     return data;
   }
   options.from_resources = true;
@@ -48,7 +72,7 @@ std::optional<std::string> ReadData(const std::string& name, SetOptions& options
   } else if (sources.builtin != nullptr) {
     if (auto found = sources.builtin->Find(kSetResourceType, name)) return std::string(*found);
   }
-  *error = LoadError::kNotFound;
+  result->error = LoadError::kNotFound;
   return std::nullopt;
 }
 
@@ -59,7 +83,11 @@ int CountLeading(const std::string& kinds, std::size_t from, char kind) {
 
 }  // namespace
 
-std::string LoadErrorText(LoadError error, const std::string& name) {
+bool IsQuestionBankName(std::string_view name) {
+  return EndsWithIgnoreCase(name, ".gift");
+}
+
+std::string LoadErrorText(LoadError error, const std::string& name, const std::string& detail) {
   switch (error) {
     case LoadError::kNone:
       return {};
@@ -73,12 +101,14 @@ std::string LoadErrorText(LoadError error, const std::string& name) {
     case LoadError::kTooManyItems:
       return "The exercise set \"" + name + "\" has more than " + std::to_string(kMaxSetItems) +
              " readings and problems and cannot be loaded.";
+    case LoadError::kNotImported:
+      return "The questions of \"" + name + "\" could not be read: " + detail;
   }
   return {};
 }
 
 std::string NormaliseSetName(const std::string& name) {
-  if (ContainsIgnoreCase(name, ".MC2")) return name;
+  if (ContainsIgnoreCase(name, ".MC2") || IsQuestionBankName(name)) return name;
   std::string out;
   for (char c : name) {
     if (c != '-') out.push_back(c);
@@ -94,7 +124,7 @@ LoadResult LoadSetData(const std::string& requested_name, SetOptions& options,
   options.review_fraction = options.fraction;
   options.next_set.clear();
 
-  std::optional<std::string> data = ReadData(name, options, sources, &result.error);
+  std::optional<std::string> data = ReadData(name, options, sources, &result);
   if (!data) return result;
   if (data->size() > kMaxSetBytes) {
     result.error = LoadError::kTooLarge;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/random.h"
@@ -25,10 +26,12 @@ struct SetSources {
       read_file;
 };
 
-enum class LoadError { kNone, kNotFound, kUnreadable, kTooLarge, kTooManyItems };
+// kNotImported: a question bank file (".gift") that could not be turned into a set.
+enum class LoadError { kNone, kNotFound, kUnreadable, kTooLarge, kTooManyItems, kNotImported };
 
-// Message for a failed load, naming the set; empty for kNone.
-std::string LoadErrorText(LoadError error, const std::string& name);
+// Message for a failed load, naming the set; empty for kNone. `detail` says what is wrong in a
+// question bank (kNotImported).
+std::string LoadErrorText(LoadError error, const std::string& name, const std::string& detail = "");
 
 struct LoadedSet {
   std::vector<std::string> items;  // readings and problems, section mark (and "~") skipped
@@ -47,9 +50,17 @@ struct LoadResult {
   LoadError error = LoadError::kNone;
   bool continuation = false;  // a next-set name was pending when the load began
   LoadedSet set;
+  // A question bank: what is wrong with it (kNotImported), or the questions left out of a bank
+  // that loaded ("line N: ...").
+  std::string detail;
+  std::vector<std::string> notes;
 };
 
-// Normalises a requested name: without ".MC2" (any case) every "-" is removed.
+// True for a question bank file name (".gift"), which is imported when it is loaded.
+bool IsQuestionBankName(std::string_view name);
+
+// Normalises a requested name: without ".MC2" (any case) every "-" is removed; a question bank's
+// file name is kept as it is.
 std::string NormaliseSetName(const std::string& name);
 
 // Reads and walks the named set and applies its configuration items to the options, following
