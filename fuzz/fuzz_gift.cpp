@@ -1,5 +1,6 @@
 // Fuzzes the question-bank readers and the import on arbitrary bank files. A bank that imports
-// must make a set whose GIFT export imports again to the same content.
+// must make a set that asks its questions as they were read, and whose GIFT export imports again
+// to the same content.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -41,6 +42,54 @@ std::vector<std::string> Content(std::string_view set_bytes) {
   return out;
 }
 
+// Text with the blanks at the start of each line removed (an import indents lines that the set
+// grammar would read as markup).
+std::string Loose(std::string_view text) {
+  std::string out;
+  for (std::string_view line : mx::SplitLines(text)) {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    out += std::string(line) + "\n";
+  }
+  return out;
+}
+
+// The questions of the bank, read back from the set the import made of it.
+bool SetKeepsTheQuestions(const mx::BankReadResult& bank, std::string_view set_bytes) {
+  std::vector<std::string_view> problems;
+  for (const mx::RawItem& item : mx::WalkSet(set_bytes).items) {
+    if (item.kind == mx::ItemKind::kProblem) problems.push_back(mx::ItemBody(item.text));
+  }
+  std::size_t next = 0;
+  for (const mx::BankItem& item : bank.items) {
+    if (item.kind == mx::BankItem::Kind::kMatching) {
+      if (next >= problems.size()) return false;
+      std::optional<mx::Matching> matching = mx::ParseMatching(problems[next++]);
+      if (!matching || matching->pairs.size() != item.pairs.size()) return false;
+      for (std::size_t p = 0; p < item.pairs.size(); ++p) {
+        if (matching->pairs[p].left != item.pairs[p].left ||
+            matching->pairs[p].right != item.pairs[p].right) {
+          return false;
+        }
+      }
+    } else if (item.kind == mx::BankItem::Kind::kChoice) {
+      if (next >= problems.size() || mx::MatchingMode(problems[next]) != 0) return false;
+      mx::MultipleChoice problem = mx::ParseMultipleChoice(problems[next++]);
+      if (Loose(problem.question) != Loose(item.text) ||
+          problem.answers.size() != item.answers.size()) {
+        return false;
+      }
+      for (std::size_t a = 0; a < item.answers.size(); ++a) {
+        const mx::ChoiceAnswer& answer = problem.answers[a];
+        if (answer.text != item.answers[a].text || answer.right != item.answers[a].right ||
+            Loose(answer.feedback) != Loose(item.answers[a].feedback)) {
+          return false;
+        }
+      }
+    }
+  }
+  return next == problems.size();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -50,6 +99,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const char* name : {"fuzz.gift", "fuzz.txt"}) {
     mx::BankImport imported = mx::ImportQuestionBank(bytes, {name, ""});
     if (!imported.ok) continue;
+    bool aiken = mx::DetectBankFormat(name, bytes) == mx::BankFormat::kAiken;
+    if (!SetKeepsTheQuestions(aiken ? mx::ReadAiken(bytes) : mx::ReadGift(bytes),
+                              imported.set_bytes)) {
+      __builtin_trap();
+    }
     mx::LintSet(imported.set_bytes, {});
     mx::GiftExport exported = mx::ExportGift(imported.set_bytes, "FUZZ");
     mx::BankImport again = mx::ImportQuestionBank(exported.text, {"FUZZ.gift", ""});

@@ -4,6 +4,7 @@
 #include "common/text.h"
 #include "content/aiken_reader.h"
 #include "content/gift_reader.h"
+#include "content/problem_grammar.h"
 #include "content/set_format.h"
 #include "content/set_source.h"
 
@@ -25,36 +26,58 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   return out;
 }
 
-// Lines of a question or of feedback, kept from being read as answer lines (a leading "." or
-// ","). In feedback, a first line beginning with "=" would repeat the previous answer's
-// feedback; a tab keeps it text.
-std::vector<std::string> ProtectedLines(std::string_view text, bool feedback) {
+// Lines of a question or of feedback, indented where the set grammar would read them as markup:
+// a leading "." or "," makes an answer line, and a question that is "=" alone a matching problem.
+std::vector<std::string> ProtectedLines(std::string_view text, bool question) {
   std::vector<std::string> lines;
+  if (text.empty()) return lines;
   for (std::string_view line : SplitLines(text)) {
-    std::string out(line);
-    bool first = lines.empty();
-    if (StartsWith(line, ".") || StartsWith(line, ",")) {
-      out = " " + out;
-    } else if (first && feedback && StartsWith(line, "=")) {
-      out = "\t" + out;
-    } else if (first && !feedback && !line.empty() &&
-               line.find_first_not_of('=') == std::string_view::npos) {
-      out = " " + out;  // "=" alone would make a matching problem
-    }
-    lines.push_back(std::move(out));
+    bool matching_mark = question && lines.empty() && !line.empty() &&
+                         line.find_first_not_of('=') == std::string_view::npos;
+    bool marker = StartsWith(line, ".") || StartsWith(line, ",");
+    lines.push_back((matching_mark || marker ? " " : "") + std::string(line));
   }
-  if (text.empty()) lines.clear();
   return lines;
 }
 
+// Feedback as the set grammar reads it back: leading blanks and line breaks skipped, trailing
+// line breaks dropped.
+std::string ReadBack(const std::vector<std::string>& lines) {
+  std::string text = JoinLines(lines);
+  std::size_t start = text.find_first_not_of(" \r\n");
+  if (start == std::string::npos) return "";
+  std::size_t end = text.find_last_not_of("\r\n");
+  return text.substr(start, end + 1 - start);
+}
+
+// A multiple-choice problem. Feedback that begins with "=" can be read as "repeat the previous
+// answer's feedback" (when the "=" stands alone or near the end of the problem); such feedback
+// begins with a tab, which keeps it text.
 std::string ChoiceBody(const BankItem& item) {
-  std::vector<std::string> lines = ProtectedLines(item.text, false);
-  for (const BankAnswer& answer : item.answers) {
-    lines.push_back(std::string(answer.right ? "," : ".") + (answer.text.empty() ? "" : " ") +
-                    answer.text);
-    for (std::string& line : ProtectedLines(answer.feedback, true)) lines.push_back(line);
+  std::vector<bool> tab(item.answers.size(), false);
+  while (true) {
+    std::vector<std::string> lines = ProtectedLines(item.text, true);
+    std::vector<std::string> written;
+    for (std::size_t a = 0; a < item.answers.size(); ++a) {
+      const BankAnswer& answer = item.answers[a];
+      lines.push_back(std::string(answer.right ? "," : ".") + (answer.text.empty() ? "" : " ") +
+                      answer.text);
+      std::vector<std::string> feedback = ProtectedLines(answer.feedback, false);
+      if (tab[a] && !feedback.empty()) feedback.front() = "\t" + feedback.front();
+      written.push_back(ReadBack(feedback));
+      lines.insert(lines.end(), feedback.begin(), feedback.end());
+    }
+    std::string body = JoinLines(lines);
+    MultipleChoice parsed = ParseMultipleChoice(ItemBody(body));
+    bool changed = false;
+    for (std::size_t a = 0; a < item.answers.size() && a < parsed.answers.size(); ++a) {
+      if (!tab[a] && parsed.answers[a].feedback != written[a]) {
+        tab[a] = true;
+        changed = true;
+      }
+    }
+    if (!changed) return body;
   }
-  return JoinLines(lines);
 }
 
 std::string MatchingBody(const BankItem& item) {
@@ -132,6 +155,8 @@ BankImport ImportQuestionBank(std::string_view bytes, const BankImportOptions& o
       intro.text += "\r\nQuestions imported from " + options.file_name + ".";
     }
   }
+  // A first reading that begins with "~" would make a set of its introduction alone.
+  if (StartsWith(intro.text, "~")) intro.text = " " + intro.text;
   items.push_back(std::move(intro));
 
   for (; next < bank.items.size(); ++next) {
