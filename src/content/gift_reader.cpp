@@ -110,13 +110,15 @@ constexpr Entity kEntities[] = {
 bool HtmlToText(std::string* text, std::string* bad_reference) {
   std::string out;
   const std::string& in = *text;
+  std::size_t tag_end = 0;  // the first ">" at or after the current "<" (npos: none left)
   for (std::size_t i = 0; i < in.size(); ++i) {
     char c = in[i];
+    if (c == '<' && tag_end != std::string::npos && tag_end <= i) tag_end = in.find('>', i);
+    std::size_t semicolon = c == '&' ? in.substr(i, 12).find(';') : std::string::npos;
     if (c == '\n' || c == '\r' || c == '\t') {
       out.push_back(' ');
-    } else if (c == '<' && in.find('>', i) != std::string::npos) {
-      std::size_t end = in.find('>', i);
-      std::string tag = ToLowerAscii(std::string_view(in).substr(i + 1, end - i - 1));
+    } else if (c == '<' && tag_end != std::string::npos) {
+      std::string tag = ToLowerAscii(std::string_view(in).substr(i + 1, tag_end - i - 1));
       bool closing = StartsWith(tag, "/");
       std::string name = tag.substr(
           closing ? 1 : 0, tag.find_first_of(" /\t\n", closing ? 1 : 0) - (closing ? 1 : 0));
@@ -124,10 +126,9 @@ bool HtmlToText(std::string* text, std::string* bad_reference) {
                     (closing && (name == "p" || name == "div" || name == "li" || name == "tr" ||
                                  (name.size() == 2 && name[0] == 'h' && IsAsciiDigit(name[1]))));
       if (breaks) out.push_back('\n');
-      i = end;
-    } else if (c == '&' && in.find(';', i) != std::string::npos && in.find(';', i) - i <= 10) {
-      std::size_t end = in.find(';', i);
-      std::string_view name = std::string_view(in).substr(i + 1, end - i - 1);
+      i = tag_end;
+    } else if (semicolon != std::string::npos) {
+      std::string_view name = std::string_view(in).substr(i + 1, semicolon - 1);
       long code = -1;
       if (StartsWith(name, "#x") || StartsWith(name, "#X")) {
         std::from_chars(name.data() + 2, name.data() + name.size(), code, 16);
@@ -148,7 +149,7 @@ bool HtmlToText(std::string* text, std::string* bad_reference) {
         return false;
       }
       out.push_back(static_cast<char>(byte));
-      i = end;
+      i += semicolon;
     } else {
       out.push_back(c);
     }
@@ -529,6 +530,10 @@ bool GiftReader::ReadMatching(BankItem& item, const std::vector<RawAnswer>& answ
     if (pair.left.empty()) {
       Note(raw.line,
            "the extra match \"" + pair.right + "\" has no term of its own and was left out");
+      continue;
+    }
+    if (pair.right.empty()) {
+      Note(raw.line, "the term \"" + pair.left + "\" has no match and was left out");
       continue;
     }
     if (pair.left.find('=') != std::string::npos) {

@@ -82,9 +82,9 @@ TEST(GiftReader, FragmentsGiveTheirItems) {
        "choice : Kant lied. / -True #No. / +False #Yes.\n"},
       {"true/false without feedback", "Sky blue? {T}\n\nGrass red? {f}",
        "choice : Sky blue? / +True / -False\nchoice : Grass red? / -True / +False\n"},
-      {"matching, an extra match left out",
-       "::M:: Match. {=Kant -> duty =Mill -> utility = -> virtue}",
-       "matching Kant>duty Mill>utility\nnote@1\n"},
+      {"matching, an extra match and a term without a match left out",
+       "::M:: Match. {=Kant -> duty =Mill -> utility = -> virtue =Hume ->}",
+       "matching Kant>duty Mill>utility\nnote@1\nnote@1\n"},
       {"categories, descriptions and blank lines",
        "$CATEGORY: $course$/top/Ethics//Law\n\n"
        "::Intro:: Read this.\n\n\nQ {=a ~b}",
