@@ -543,6 +543,10 @@ bool GiftReader::ReadMatching(BankItem& item, const std::vector<RawAnswer>& answ
     }
     pairs.push_back(std::move(pair));
   }
+  if (pairs.empty()) {
+    Note(line, "a matching question without a single pair was left out");
+    return true;
+  }
   if (pairs.size() > static_cast<std::size_t>(kMaxPairs)) {
     Note(line, "a matching question with " + std::to_string(pairs.size()) +
                    " pairs was left out (a problem has at most " + std::to_string(kMaxPairs) + ")");

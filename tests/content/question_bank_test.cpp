@@ -85,6 +85,7 @@ TEST(GiftReader, FragmentsGiveTheirItems) {
       {"matching, an extra match and a term without a match left out",
        "::M:: Match. {=Kant -> duty =Mill -> utility = -> virtue =Hume ->}",
        "matching Kant>duty Mill>utility\nnote@1\nnote@1\n"},
+      {"matching without a pair", "Match. {= -> a}", "note@1\nnote@1\n"},
       {"categories, descriptions and blank lines",
        "$CATEGORY: $course$/top/Ethics//Law\n\n"
        "::Intro:: Read this.\n\n\nQ {=a ~b}",
