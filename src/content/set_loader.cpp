@@ -83,6 +83,18 @@ int CountLeading(const std::string& kinds, std::size_t from, char kind) {
 
 }  // namespace
 
+std::string LeftOutText(const std::string& name, const std::vector<std::string>& notes) {
+  constexpr std::size_t kShown = 12;
+  if (notes.empty()) return {};
+  std::string text = "Not everything in \"" + name + "\" could be used:";
+  for (std::size_t i = 0; i < notes.size() && i < kShown; ++i) text += "\r\n" + notes[i];
+  if (notes.size() > kShown) {
+    text += "\r\n... and " + std::to_string(notes.size() - kShown) +
+            " more (\"mxtool import\" lists them all).";
+  }
+  return text;
+}
+
 bool IsQuestionBankName(std::string_view name) {
   return EndsWithIgnoreCase(name, ".gift");
 }

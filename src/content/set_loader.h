@@ -56,6 +56,10 @@ struct LoadResult {
   std::vector<std::string> notes;
 };
 
+// The message that lists what a question bank's import left out (the notes of a load), at most
+// twelve of them; empty when there are none.
+std::string LeftOutText(const std::string& name, const std::vector<std::string>& notes);
+
 // True for a question bank file name (".gift"), which is imported when it is loaded.
 bool IsQuestionBankName(std::string_view name);
 

@@ -258,6 +258,14 @@ TEST(BankImport, TheSetLoaderOpensABankFileByItsName) {
                                                     "(the tutor asks multiple-choice, true/false "
                                                     "and matching questions)"}));
 
+  EXPECT_EQ(LeftOutText("my-bank.gift", loaded.notes),
+            "Not everything in \"my-bank.gift\" could be used:\r\n" + loaded.notes.front());
+  std::string twelve;
+  for (int i = 0; i < 12; ++i) twelve += "\r\nn";
+  EXPECT_EQ(LeftOutText("x", std::vector<std::string>(14, "n")),
+            "Not everything in \"x\" could be used:" + twelve +
+                "\r\n... and 2 more (\"mxtool import\" lists them all).");
+
   LoadResult bad = LoadSetData("/banks/bad.gift", options, sources, random);
   EXPECT_EQ(bad.error, LoadError::kNotImported);
   EXPECT_EQ(LoadErrorText(bad.error, "bad.gift", bad.detail)
