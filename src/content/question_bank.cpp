@@ -54,11 +54,7 @@ BankLines DecodeBankLines(std::string_view bytes) {
   std::size_t pos = 0;
   while (pos < bytes.size()) {
     ++number;
-    std::size_t end = bytes.find('\n', pos);
-    std::string_view line =
-        bytes.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
-    pos = end == std::string_view::npos ? bytes.size() : end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::string_view line = NextLine(bytes, &pos);
     std::string text;
     if (utf8) {
       std::size_t bad = 0;

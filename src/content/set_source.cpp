@@ -128,11 +128,7 @@ PackResult PackSetSource(std::string_view source) {
   std::size_t pos = 0;
   while (pos < source.size()) {
     ++number;
-    std::size_t end = source.find('\n', pos);
-    std::string_view line =
-        source.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
-    pos = end == std::string_view::npos ? source.size() : end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::string_view line = NextLine(source, &pos);
 
     if (StartsWith(line, "%%")) {
       std::string_view rest = line.substr(2);
