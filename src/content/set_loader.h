@@ -63,8 +63,12 @@ std::string LeftOutText(const std::string& name, const std::vector<std::string>&
 // True for a question bank file name (".gift"), which is imported when it is loaded.
 bool IsQuestionBankName(std::string_view name);
 
-// Normalises a requested name: without ".MC2" (any case) every "-" is removed; a question bank's
-// file name is kept as it is.
+// True when a name names a set file rather than a built-in set: it holds ".MC2" in any case, or
+// it names a question bank.
+bool NamesSetFile(std::string_view name);
+
+// Normalises a requested name: a set file's name is kept as it is; in any other every "-" is
+// removed.
 std::string NormaliseSetName(const std::string& name);
 
 // Reads and walks the named set and applies its configuration items to the options, following
