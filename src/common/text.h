@@ -36,7 +36,4 @@ std::string_view TrimTrailingBlanks(std::string_view text);
 // overflow of int).
 std::optional<int> ParseInt(std::string_view text);
 
-// Replace every occurrence of `from` by `to` in one left-to-right pass.
-std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
-
 }  // namespace mx
