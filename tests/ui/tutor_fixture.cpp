@@ -50,7 +50,7 @@ const char kSmallSet[] =
 TutorFixture::TutorFixture() {
   qputenv("MORALIX_SEED", "11");
   base_folder_ = platform::ToPath(folder_.path());
-  home_ = std::make_unique<PrivateHome>(base_folder_);
+  home_ = std::make_unique<DesktopHome>();
   data_folder_ = base_folder_ / "MX" / "";
   std::filesystem::create_directories(data_folder_);
   copies_folder = folder_.path() + QStringLiteral("/copies");

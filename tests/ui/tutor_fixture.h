@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/fake_services.h"
-#include "private_home.h"
+#include "desktop_home.h"
 #include "ui/moralix/main_window.h"
 #include "ui/moralix/screen_view.h"
 
@@ -86,7 +86,7 @@ class TutorFixture {
  private:
   QTemporaryDir folder_;
   std::filesystem::path base_folder_;
-  std::unique_ptr<PrivateHome> home_;
+  std::unique_ptr<DesktopHome> home_;
   std::filesystem::path data_folder_;
   std::unique_ptr<ui::MainWindow> window_;
 };
