@@ -121,7 +121,8 @@ class TallyWindowTest : public QObject {
     ui::TallyWindow& window = OpenWithClass(fixture);
     const ui::TallyControls& c = window.controls();
     QCOMPARE(Items(c.students),
-             QStringList({"Cruz Cy", "Lee Ann", "McDonald Ann"}));  // names in display form
+             QStringList({QStringLiteral("Cruz Cy"), QStringLiteral("Lee Ann"),
+                          QStringLiteral("McDonald Ann")}));  // names in display form
     QCOMPARE(c.students_title->text(), QStringLiteral("3 names"));
     QCOMPARE(c.exercises_title->text(), QStringLiteral("2 exercises"));
 
@@ -138,13 +139,14 @@ class TallyWindowTest : public QObject {
     ClickItem(c.students, QStringLiteral("Lee Ann"));
     QCOMPARE(c.heading->text(), QStringLiteral("2 exercises done at 75.00 average  -  Lee Ann"));
     QVERIFY(c.one_student->isChecked());
-    QCOMPARE(Items(c.exercises), QStringList({"Ethics = 60", "Logic = 90"}));
+    QCOMPARE(Items(c.exercises),
+             QStringList({QStringLiteral("Ethics = 60"), QStringLiteral("Logic = 90")}));
 
     Click(c.every_student);
     ClickItem(c.exercises, QStringLiteral("Logic"));
     Click(c.selected);
     QVERIFY(c.selected->isChecked());
-    QCOMPARE(Items(c.exercises), QStringList({"Logic"}));
+    QCOMPARE(Items(c.exercises), QStringList({QStringLiteral("Logic")}));
     ClickItem(c.students, QStringLiteral("Cruz Cy"));
     QCOMPARE(c.heading->text(),
              QStringLiteral("The one selected exercise done at 40.00 average  -  Cruz Cy"));
@@ -164,7 +166,8 @@ class TallyWindowTest : public QObject {
     QCOMPARE(c.students->count(), 3);
     fixture.messages.answers = {true};
     QTest::keyClick(c.students, Qt::Key_Delete);
-    QCOMPARE(Items(c.students), QStringList({"Lee Ann", "McDonald Ann"}));
+    QCOMPARE(Items(c.students),
+             QStringList({QStringLiteral("Lee Ann"), QStringLiteral("McDonald Ann")}));
     QVERIFY(!Contains(fixture.ReadData("Data.mxo"), "Cruz Cy"));
   }
 
@@ -203,7 +206,7 @@ class TallyWindowTest : public QObject {
     QString mount_point = platform::PathToQString(drive.string());
 
     fixture.drives.Plug(mount_point, QStringLiteral("stick"));
-    QCOMPARE(Items(c.drives), QStringList({mount_point + " - STICK"}));
+    QCOMPARE(Items(c.drives), QStringList({mount_point + QStringLiteral(" - STICK")}));
     window.collecting().Tick();  // autorecord is off
     QVERIFY(!std::filesystem::exists(fixture.data_folder() / "Data.mxo"));
 
@@ -211,7 +214,7 @@ class TallyWindowTest : public QObject {
     QCOMPARE(c.heading->text(),
              QStringLiteral("Autorecord records scores from all folders of inserted disks"));
     QTRY_VERIFY(Contains(fixture.ReadData("Data.mxo"), "Cruz Cy="));  // the timer's tick
-    QCOMPARE(Items(c.drives), QStringList({mount_point.toLower() + " - stick"}));
+    QCOMPARE(Items(c.drives), QStringList({mount_point.toLower() + QStringLiteral(" - stick")}));
     QCOMPARE(window.times_brought_to_front(), 1);
     QVERIFY(window.statusBar()->currentMessage().startsWith(
         QStringLiteral("1 score file and 4 scores processed (2 folders searched on drive ")));

@@ -156,10 +156,10 @@ void TutorFixture::Type(std::string_view keys) {
 }
 
 bool TutorFixture::Drop(const QStringList& paths) {
-  QList<QUrl> urls;
-  for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+  QList<QUrl> files;
+  for (const QString& path : paths) files << QUrl::fromLocalFile(path);
   QMimeData mime;
-  mime.setUrls(urls);
+  mime.setUrls(files);
   QPoint middle = window_->rect().center();
   QDragEnterEvent enter(middle, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(window_.get(), &enter);
