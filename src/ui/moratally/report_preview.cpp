@@ -27,20 +27,10 @@ const QColor kLightBlue(221, 238, 255);
 
 PrintOutcome PrintReportText(const std::string& text, PrinterChooser& chooser, QWidget* owner) {
   RegisterReportFont();
-  PrintJob job;
-  switch (job.Choose(chooser, owner)) {
-    case PrinterChoice::kCancelled:
-      return PrintOutcome::kCancelled;
-    case PrinterChoice::kNoPrinter:
-      return PrintOutcome::kNoPrinter;
-    case PrinterChoice::kChosen:
-      break;
-  }
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  PrintDocument document = LayOutReport(text, job.page(), job.measurer());
-  bool printed = job.Print(document, QString::fromLatin1(kReportDocumentName));
-  QApplication::restoreOverrideCursor();
-  return printed ? PrintOutcome::kPrinted : PrintOutcome::kFailed;
+  return RunPrintJob(chooser, owner, [&text](PrintJob& job) {
+    PrintDocument document = LayOutReport(text, job.page(), job.measurer());
+    return job.Print(document, QString::fromLatin1(kReportDocumentName));
+  });
 }
 
 ReportPreview::ReportPreview(std::string text, std::string csv, const TallyServices& services,
@@ -68,7 +58,7 @@ ReportPreview::ReportPreview(std::string text, std::string csv, const TallyServi
   using namespace preview_command;
   for (const Item& item : {Item{kPrint, "&Print"}, Item{kViewTempFile, "&View temp.txt file"},
                            Item{kSaveCsv, "Save as &CSV..."}, Item{kSavePdf, "Save as P&DF..."},
-                           Item{kClose, "&Close"}}) {
+                           Item{kCharts, "C&harts..."}, Item{kClose, "&Close"}}) {
     QAction* action = menu->addAction(QString::fromLatin1(item.text));
     int command = item.command;
     connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
@@ -130,6 +120,10 @@ void ReportPreview::RunCommand(int command) {
       break;
     case preview_command::kSavePdf:
       SavePdf();
+      break;
+    case preview_command::kCharts:
+      accept();
+      emit chartsRequested();
       break;
     case preview_command::kClose:
       accept();
