@@ -50,26 +50,29 @@ void ChartView::SetFontPixels(int pixels) {
   Relayout();
 }
 
+int ChartView::VisibleRows() const {
+  return std::max(1, (viewport()->height() - painter_->header_height()) / painter_->row_height());
+}
+
 void ChartView::Relayout() {
   const int width = std::max(kNarrowestChart, viewport()->width());
   painter_ = std::make_unique<ChartPainter>(chart_, palette_, ChartFont(font_pixels_), width);
-  const int rows_height = painter_->row_count() * painter_->row_height();
-  const int room = std::max(0, viewport()->height() - painter_->header_height());
-  verticalScrollBar()->setRange(0, std::max(0, rows_height - room));
-  verticalScrollBar()->setSingleStep(painter_->row_height());
-  verticalScrollBar()->setPageStep(std::max(painter_->row_height(), room));
+  // The rows scroll a whole row at a time, so that none is cut at the header.
+  verticalScrollBar()->setRange(0, std::max(0, painter_->row_count() - VisibleRows()));
+  verticalScrollBar()->setSingleStep(1);
+  verticalScrollBar()->setPageStep(VisibleRows());
   horizontalScrollBar()->setRange(0, std::max(0, width - viewport()->width()));
   horizontalScrollBar()->setPageStep(viewport()->width());
   viewport()->update();
 }
 
 int ChartView::RowTop(int row) const {
-  return painter_->header_height() + row * painter_->row_height() - verticalScrollBar()->value();
+  return painter_->header_height() + (row - verticalScrollBar()->value()) * painter_->row_height();
 }
 
 int ChartView::RowAt(int y) const {
   if (y < painter_->header_height()) return -1;
-  int row = (y - painter_->header_height() + verticalScrollBar()->value()) / painter_->row_height();
+  int row = (y - painter_->header_height()) / painter_->row_height() + verticalScrollBar()->value();
   return row < painter_->row_count() ? row : -1;
 }
 
@@ -90,13 +93,11 @@ void ChartView::SetCurrentRow(int row) {
 }
 
 void ChartView::ShowRow(int row) {
-  const int top = RowTop(row);
-  const int bottom = top + painter_->row_height();
   QScrollBar* bar = verticalScrollBar();
-  if (top < painter_->header_height()) {
-    bar->setValue(bar->value() - (painter_->header_height() - top));
-  } else if (bottom > viewport()->height()) {
-    bar->setValue(bar->value() + (bottom - viewport()->height()));
+  if (row < bar->value()) {
+    bar->setValue(row);
+  } else if (row >= bar->value() + VisibleRows()) {
+    bar->setValue(row - VisibleRows() + 1);
   }
 }
 
@@ -133,8 +134,7 @@ void ChartView::resizeEvent(QResizeEvent* event) {
 }
 
 void ChartView::keyPressEvent(QKeyEvent* event) {
-  const int page =
-      std::max(1, (viewport()->height() - painter_->header_height()) / painter_->row_height());
+  const int page = VisibleRows();
   switch (event->key()) {
     case Qt::Key_Up:
       SetCurrentRow(current_ - 1);

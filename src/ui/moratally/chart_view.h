@@ -49,6 +49,8 @@ class ChartView : public QAbstractScrollArea {
  private:
   void Relayout();
   int RowAt(int y) const;
+  // Whole rows that fit under the header.
+  int VisibleRows() const;
   void ShowRow(int row);
   QString Description(int row) const;
 

@@ -40,8 +40,9 @@ QPalette FramePalette(bool dark, QPalette base) {
     base.setColor(group, QPalette::WindowText, text);
     base.setColor(group, QPalette::Button, window);
     base.setColor(group, QPalette::ButtonText, text);
-    base.setColor(group, QPalette::Base, ToQColor(chart.background));
-    base.setColor(group, QPalette::Text, ToQColor(chart.text));
+    // The radio buttons' circles: white, or a grey that stands out from the dark frame.
+    base.setColor(group, QPalette::Base, dark ? QColor(70, 74, 80) : QColor(Qt::white));
+    base.setColor(group, QPalette::Text, text);
   }
   return base;
 }
