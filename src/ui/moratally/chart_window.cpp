@@ -19,6 +19,7 @@
 #include "ui/common/palette.h"
 #include "ui/moratally/chart_output.h"
 #include "ui/moratally/chart_view.h"
+#include "ui/moratally/dialog_commands.h"
 
 namespace mx::ui {
 
@@ -61,19 +62,14 @@ ChartWindow::ChartWindow(ChartMaker make_chart, const TallyServices& services,
 
   auto* menu = new QMenuBar(this);
   menu->setAccessibleName(QStringLiteral("Chart commands"));
-  struct Item {
-    int command;
-    const char* text;
-  };
   using namespace chart_command;
-  for (const Item& item : {Item{kPrint, "&Print..."}, Item{kSavePng, "Save as P&NG..."},
-                           Item{kSavePdf, "Save as P&DF..."}, Item{kDarkPalette, "Dar&k palette"},
-                           Item{kClose, "&Close"}}) {
-    QAction* action = menu->addAction(QString::fromLatin1(item.text));
-    int command = item.command;
-    connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
-    actions_[item.command] = action;
-  }
+  actions_ = AddDialogCommands(menu,
+                               {{kPrint, "&Print..."},
+                                {kSavePng, "Save as P&NG..."},
+                                {kSavePdf, "Save as P&DF..."},
+                                {kDarkPalette, "Dar&k palette"},
+                                {kClose, "&Close"}},
+                               [this](int command) { RunCommand(command); });
   actions_[kDarkPalette]->setCheckable(true);
   actions_[kPrint]->setShortcut(QKeySequence::Print);
 
@@ -226,7 +222,7 @@ void ChartWindow::SaveAs(int command) {
       png ? SaveChartPng(view_->chart(), view_->chart_palette(), view_->font_pixels(),
                          std::max(kSavedPictureWidth, view_->painter().width()), path)
           : SaveChartPdf(view_->chart(), view_->chart_palette(), path, this);
-  if (!saved) Tell("Sorry, but I couldn't write " + platform::ToCp1252Lossy(path, '?') + ".");
+  if (!saved) Tell(NotWrittenMessage(path));
 }
 
 }  // namespace mx::ui

@@ -15,6 +15,7 @@
 #include "reports/report.h"
 #include "reports/report_printing.h"
 #include "ui/common/program_fonts.h"
+#include "ui/moratally/dialog_commands.h"
 
 namespace mx::ui {
 
@@ -51,19 +52,15 @@ ReportPreview::ReportPreview(std::string text, std::string csv, const TallyServi
   setAutoFillBackground(true);
 
   auto* menu = new QMenuBar(this);
-  struct Item {
-    int command;
-    const char* text;
-  };
   using namespace preview_command;
-  for (const Item& item : {Item{kPrint, "&Print"}, Item{kViewTempFile, "&View temp.txt file"},
-                           Item{kSaveCsv, "Save as &CSV..."}, Item{kSavePdf, "Save as P&DF..."},
-                           Item{kCharts, "C&harts..."}, Item{kClose, "&Close"}}) {
-    QAction* action = menu->addAction(QString::fromLatin1(item.text));
-    int command = item.command;
-    connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
-    actions_[item.command] = action;
-  }
+  actions_ = AddDialogCommands(menu,
+                               {{kPrint, "&Print"},
+                                {kViewTempFile, "&View temp.txt file"},
+                                {kSaveCsv, "Save as &CSV..."},
+                                {kSavePdf, "Save as P&DF..."},
+                                {kCharts, "C&harts..."},
+                                {kClose, "&Close"}},
+                               [this](int command) { RunCommand(command); });
 
   RegisterReportFont();
   box_ = new QPlainTextEdit(this);
@@ -154,7 +151,7 @@ void ReportPreview::SaveCsv() {
                                           QStringLiteral("CSV files (*.csv)"));
   if (path.isEmpty()) return;
   if (!WriteFileAtomically(platform::ToNativePath(path), csv_)) {
-    Tell("Sorry, but I couldn't write " + platform::ToCp1252Lossy(path, '?') + ".");
+    Tell(NotWrittenMessage(path));
   }
 }
 
@@ -165,7 +162,7 @@ void ReportPreview::SavePdf() {
   if (path.isEmpty()) return;
   PdfFileChooser pdf(path);
   if (PrintReportText(text_, pdf, this) != PrintOutcome::kPrinted) {
-    Tell("Sorry, but I couldn't write " + platform::ToCp1252Lossy(path, '?') + ".");
+    Tell(NotWrittenMessage(path));
   }
 }
 
