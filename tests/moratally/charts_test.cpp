@@ -275,7 +275,7 @@ class ChartsTest : public QObject {
     const std::filesystem::path home = fixture.home.home();
 
     // PNG: the whole chart, all 60 rows, in the palette shown.
-    const QString png = platform::FromNativePath(home / "chart.png");
+    const QString png = platform::PathToQString(home / "chart.png");
     fixture.files.saves = {png};
     charts.RunCommand(ui::chart_command::kSavePng);
     QImage picture(png);
@@ -287,7 +287,7 @@ class ChartsTest : public QObject {
     QCOMPARE(picture.pixelColor(2, 2), Colour(ChartColours(true).background));
 
     // PDF: the rows over pages that repeat the header, in the dark palette.
-    const QString pdf = platform::FromNativePath(home / "chart.pdf");
+    const QString pdf = platform::PathToQString(home / "chart.pdf");
     fixture.files.saves = {pdf};
     charts.RunCommand(ui::chart_command::kSavePdf);
     const QString text = PdfText(pdf);
@@ -308,7 +308,7 @@ class ChartsTest : public QObject {
     QVERIFY(PdfText(fixture.pdf_path()).contains(QStringLiteral("Exercise 060")));
 
     // A file that cannot be written is told.
-    fixture.files.saves = {platform::FromNativePath(home / "missing" / "chart.png")};
+    fixture.files.saves = {platform::PathToQString(home / "missing" / "chart.png")};
     charts.RunCommand(ui::chart_command::kSavePng);
     QVERIFY(StartsWith(fixture.messages.messages.back(), "Sorry, but I couldn't write "));
   }

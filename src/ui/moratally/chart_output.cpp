@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "common/file_io.h"
-#include "platform/native_path.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "ui/common/palette.h"
 #include "ui/moratally/chart_painter.h"
@@ -70,8 +70,8 @@ bool SaveChartPdf(const Chart& chart, const ChartPalette& palette, const QString
   PdfFileChooser pdf(scratch.filePath(QStringLiteral("chart.pdf")));
   if (PrintChart(chart, palette, pdf, owner) != PrintOutcome::kPrinted) return false;
   std::optional<std::string> bytes =
-      ReadWholeFile(platform::ToNativePath(scratch.filePath(QStringLiteral("chart.pdf"))));
-  return bytes && WriteFileAtomically(platform::ToNativePath(path), *bytes);
+      ReadWholeFile(platform::ToPath(scratch.filePath(QStringLiteral("chart.pdf"))));
+  return bytes && WriteFileAtomically(platform::ToPath(path), *bytes);
 }
 
 bool SaveChartPng(const Chart& chart, const ChartPalette& palette, int font_pixels, int width,
@@ -83,7 +83,7 @@ bool SaveChartPng(const Chart& chart, const ChartPalette& palette, int font_pixe
     return false;
   }
   return WriteFileAtomically(
-      platform::ToNativePath(path),
+      platform::ToPath(path),
       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 

@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "platform/native_path.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "reports/chart_palette.h"
 #include "reports/moratally_commands.h"
@@ -215,7 +215,7 @@ void ChartWindow::SaveAs(int command) {
   const bool png = command == chart_command::kSavePng;
   QString path = services_.files.SaveFile(
       this, png ? QStringLiteral("Save the chart as PNG") : QStringLiteral("Save the chart as PDF"),
-      platform::FromNativePath(data_folder_ / (png ? "Chart.png" : "Chart.pdf")),
+      platform::PathToQString(data_folder_ / (png ? "Chart.png" : "Chart.pdf")),
       png ? QStringLiteral("PNG pictures (*.png)") : QStringLiteral("PDF files (*.pdf)"));
   if (path.isEmpty()) return;
   const bool saved =
