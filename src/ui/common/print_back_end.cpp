@@ -5,6 +5,10 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QTemporaryDir>
+
+#include "common/file_io.h"
+#include "platform/paths.h"
 
 #include "platform/text.h"
 
@@ -121,6 +125,17 @@ PrintOutcome RunPrintJob(PrinterChooser& chooser, QWidget* owner,
   const bool printed = print(job);
   QApplication::restoreOverrideCursor();
   return printed ? PrintOutcome::kPrinted : PrintOutcome::kFailed;
+}
+
+bool SavePdfFile(const QString& path,
+                 const std::function<PrintOutcome(PrinterChooser& chooser)>& print) {
+  QTemporaryDir scratch;
+  if (!scratch.isValid()) return false;
+  const QString file = scratch.filePath(QStringLiteral("print.pdf"));
+  PdfFileChooser pdf(file);
+  if (print(pdf) != PrintOutcome::kPrinted) return false;
+  std::optional<std::string> bytes = ReadWholeFile(platform::ToPath(file));
+  return bytes && WriteFileAtomically(platform::ToPath(path), *bytes);
 }
 
 }  // namespace mx::ui

@@ -108,4 +108,10 @@ class PrintJob {
 PrintOutcome RunPrintJob(PrinterChooser& chooser, QWidget* owner,
                          const std::function<bool(PrintJob& job)>& print);
 
+// A PDF file made by `print` (given a chooser of a scratch file): it takes the place of the file
+// at `path` only once it is complete, so a failure leaves an older file as it was. False when
+// printing or writing failed.
+bool SavePdfFile(const QString& path,
+                 const std::function<PrintOutcome(PrinterChooser& chooser)>& print);
+
 }  // namespace mx::ui

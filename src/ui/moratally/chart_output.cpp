@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <algorithm>
 
 #include "common/file_io.h"
@@ -64,14 +63,8 @@ PrintOutcome PrintChart(const Chart& chart, const ChartPalette& palette, Printer
 
 bool SaveChartPdf(const Chart& chart, const ChartPalette& palette, const QString& path,
                   QWidget* owner) {
-  // Printed into a scratch file first, so that a failure leaves an older file as it was.
-  QTemporaryDir scratch;
-  if (!scratch.isValid()) return false;
-  PdfFileChooser pdf(scratch.filePath(QStringLiteral("chart.pdf")));
-  if (PrintChart(chart, palette, pdf, owner) != PrintOutcome::kPrinted) return false;
-  std::optional<std::string> bytes =
-      ReadWholeFile(platform::ToPath(scratch.filePath(QStringLiteral("chart.pdf"))));
-  return bytes && WriteFileAtomically(platform::ToPath(path), *bytes);
+  return SavePdfFile(path,
+                     [&](PrinterChooser& pdf) { return PrintChart(chart, palette, pdf, owner); });
 }
 
 bool SaveChartPng(const Chart& chart, const ChartPalette& palette, int font_pixels, int width,

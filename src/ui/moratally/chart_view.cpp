@@ -37,7 +37,7 @@ void ChartView::SetChart(Chart chart) {
     verticalScrollBar()->setValue(0);
   }
   Relayout();
-  emit currentRowChanged(Description(current_));
+  AnnounceCurrentRow();
 }
 
 void ChartView::SetPalette(const ChartPalette& palette) {
@@ -87,7 +87,11 @@ void ChartView::SetCurrentRow(int row) {
   current_ = row;
   ShowRow(row);
   viewport()->update();
-  const QString description = Description(row);
+  AnnounceCurrentRow();
+}
+
+void ChartView::AnnounceCurrentRow() {
+  const QString description = Description(current_);
   setAccessibleDescription(description);
   emit currentRowChanged(description);
 }

@@ -52,6 +52,8 @@ class ChartView : public QAbstractScrollArea {
   // Whole rows that fit under the header.
   int VisibleRows() const;
   void ShowRow(int row);
+  // The highlighted row's sentence to screen readers and the window.
+  void AnnounceCurrentRow();
   QString Description(int row) const;
 
   Chart chart_;

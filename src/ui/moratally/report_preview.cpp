@@ -160,8 +160,8 @@ void ReportPreview::SavePdf() {
                                           platform::PathToQString(data_folder_ / "Scores.pdf"),
                                           QStringLiteral("PDF files (*.pdf)"));
   if (path.isEmpty()) return;
-  PdfFileChooser pdf(path);
-  if (PrintReportText(text_, pdf, this) != PrintOutcome::kPrinted) {
+  if (!SavePdfFile(path,
+                   [this](PrinterChooser& pdf) { return PrintReportText(text_, pdf, this); })) {
     Tell(NotWrittenMessage(path));
   }
 }
