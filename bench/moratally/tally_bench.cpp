@@ -134,7 +134,9 @@ BENCHMARK(BM_OpenPreviewOf250By250)->Unit(benchmark::kMillisecond)->UseRealTime(
 
 void BM_OpenChartsOf250By250(benchmark::State& state) {
   fs::path data = BenchFolder("tally-charts");
-  WriteFileAtomically(data / "Data.mxo", FullCollectionText());
+  if (!WriteFileAtomically(data / "Data.mxo", FullCollectionText())) {
+    state.SkipWithError("cannot write");
+  }
   Window window(data);
   for (auto _ : state) {
     window->RunCommand(tally_command::kCharts);
@@ -153,7 +155,9 @@ BENCHMARK(BM_OpenChartsOf250By250)->Unit(benchmark::kMillisecond)->UseRealTime()
 // A click on a student while the charts are open: the student's chart made and painted.
 void BM_ChartsFollowAStudentOf250By250(benchmark::State& state) {
   fs::path data = BenchFolder("tally-charts-follow");
-  WriteFileAtomically(data / "Data.mxo", FullCollectionText());
+  if (!WriteFileAtomically(data / "Data.mxo", FullCollectionText())) {
+    state.SkipWithError("cannot write");
+  }
   Window window(data);
   window->RunCommand(tally_command::kCharts);
   ui::ChartWindow* charts = window->charts().window();

@@ -44,7 +44,7 @@ BENCHMARK(BM_CsvOfFullCollection)->Unit(benchmark::kMillisecond);
 void BM_ChartsOfFullCollection(benchmark::State& state) {
   std::filesystem::path folder = BenchFolder("chart");
   std::filesystem::path collection = folder / "Data.mxo";
-  WriteFileAtomically(collection, FullCollectionText());
+  if (!WriteFileAtomically(collection, FullCollectionText())) state.SkipWithError("cannot write");
   for (auto _ : state) {
     ProfileDocument doc = ProfileFile(collection).Load();
     ViewLists lists = ListsOfCollection(doc, {});

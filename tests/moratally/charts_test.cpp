@@ -171,7 +171,7 @@ class ChartsTest : public QObject {
 
   void TheChartsWindowFollowsTheViewAndTheKeyboard() {
     TallyFixture fixture;
-    WriteFileAtomically(fixture.data_folder() / "Data.mxo", kFour);
+    QVERIFY(WriteFileAtomically(fixture.data_folder() / "Data.mxo", kFour));
     ui::TallyWindow& window = fixture.Open();
     const ui::TallyControls& c = window.controls();
     QAction* item = window.menus().action(tally_command::kCharts);
@@ -238,7 +238,7 @@ class ChartsTest : public QObject {
 
   void TheDarkPaletteIsAToggleKeptInTheSettings() {
     TallyFixture fixture;
-    WriteFileAtomically(fixture.data_folder() / "Data.mxo", kFour);
+    QVERIFY(WriteFileAtomically(fixture.data_folder() / "Data.mxo", kFour));
     ui::TallyWindow& window = fixture.Open();
     QAction* toggle = window.menus().action(tally_command::kDarkPalette);
     QCOMPARE(toggle->text(), QStringLiteral("Dar&k palette: off"));
@@ -268,7 +268,7 @@ class ChartsTest : public QObject {
     if (!HaveTool("pdftotext") || !HaveTool("pdftoppm")) QSKIP("poppler-utils is not installed");
     TallyFixture fixture;
     fixture.WriteSettings({"DarkPalette=1"});
-    WriteFileAtomically(fixture.data_folder() / "Data.mxo", Collection(30, 60));
+    QVERIFY(WriteFileAtomically(fixture.data_folder() / "Data.mxo", Collection(30, 60)));
     ui::TallyWindow& window = fixture.Open();
     ui::ChartWindow& charts = OpenCharts(window);
     QCOMPARE(charts.view()->chart().rows.size(), std::size_t(60));
@@ -307,10 +307,11 @@ class ChartsTest : public QObject {
     QVERIFY(qGray(paper.pixel(2, 2)) > 240);
     QVERIFY(PdfText(fixture.pdf_path()).contains(QStringLiteral("Exercise 060")));
 
-    // A file that cannot be written is told.
+    // A file that cannot be written is told, with the cause.
     fixture.files.saves = {platform::PathToQString(home / "missing" / "chart.png")};
     charts.RunCommand(ui::chart_command::kSavePng);
     QVERIFY(StartsWith(fixture.messages.messages.back(), "Sorry, but I couldn't write "));
+    QVERIFY(EndsWith(fixture.messages.messages.back(), "chart.png (its folder does not exist)."));
   }
 };
 

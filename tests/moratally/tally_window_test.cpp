@@ -271,10 +271,10 @@ class TallyWindowTest : public QObject {
 
     // Save as PDF writes over an older file.
     const std::filesystem::path pdf = fixture.home.home() / "class.pdf";
-    WriteFileAtomically(pdf, "older");
+    QVERIFY(WriteFileAtomically(pdf, "older"));
     fixture.files.saves.push_back(platform::PathToQString(pdf));
     preview->RunCommand(ui::preview_command::kSavePdf);
-    QVERIFY(StartsWith(ReadWholeFile(pdf).value_or(""), "%PDF"));
+    QVERIFY(StartsWith(ReadWholeFile(pdf, kMaxScoreFileBytes).value_or(""), "%PDF"));
 
     preview->RunCommand(ui::preview_command::kPrint);  // into the fixture's PDF file
     QTRY_VERIFY(window.preview() == nullptr);          // printed: the preview closes

@@ -127,15 +127,19 @@ PrintOutcome RunPrintJob(PrinterChooser& chooser, QWidget* owner,
   return printed ? PrintOutcome::kPrinted : PrintOutcome::kFailed;
 }
 
-bool SavePdfFile(const QString& path,
-                 const std::function<PrintOutcome(PrinterChooser& chooser)>& print) {
+FileResult SavePdfFile(const QString& path,
+                       const std::function<PrintOutcome(PrinterChooser& chooser)>& print) {
+  // Far above any document the programs print.
+  constexpr std::uintmax_t kMaxPdfBytes = 256ull * 1024 * 1024;
   QTemporaryDir scratch;
-  if (!scratch.isValid()) return false;
   const QString file = scratch.filePath(QStringLiteral("print.pdf"));
   PdfFileChooser pdf(file);
-  if (print(pdf) != PrintOutcome::kPrinted) return false;
-  std::optional<std::string> bytes = ReadWholeFile(platform::ToPath(file));
-  return bytes && WriteFileAtomically(platform::ToPath(path), *bytes);
+  if (!scratch.isValid() || print(pdf) != PrintOutcome::kPrinted) {
+    return FileResult(FileError::kOther, platform::ToPath(path));
+  }
+  FileValue<std::string> bytes = ReadWholeFile(platform::ToPath(file), kMaxPdfBytes);
+  if (!bytes) return bytes.result();
+  return WriteFileAtomically(platform::ToPath(path), *bytes);
 }
 
 }  // namespace mx::ui

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/file_result.h"
 #include "common/print_page.h"
 #include "common/text_measurer.h"
 
@@ -109,9 +110,9 @@ PrintOutcome RunPrintJob(PrinterChooser& chooser, QWidget* owner,
                          const std::function<bool(PrintJob& job)>& print);
 
 // A PDF file made by `print` (given a chooser of a scratch file): it takes the place of the file
-// at `path` only once it is complete, so a failure leaves an older file as it was. False when
-// printing or writing failed.
-bool SavePdfFile(const QString& path,
-                 const std::function<PrintOutcome(PrinterChooser& chooser)>& print);
+// at `path` only once it is complete, so a failure leaves an older file as it was. A failure when
+// printing or writing failed, with the cause.
+FileResult SavePdfFile(const QString& path,
+                       const std::function<PrintOutcome(PrinterChooser& chooser)>& print);
 
 }  // namespace mx::ui

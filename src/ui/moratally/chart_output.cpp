@@ -61,19 +61,19 @@ PrintOutcome PrintChart(const Chart& chart, const ChartPalette& palette, Printer
                      [&](PrintJob& job) { return DrawChartPages(chart, palette, job); });
 }
 
-bool SaveChartPdf(const Chart& chart, const ChartPalette& palette, const QString& path,
-                  QWidget* owner) {
+FileResult SaveChartPdf(const Chart& chart, const ChartPalette& palette, const QString& path,
+                        QWidget* owner) {
   return SavePdfFile(path,
                      [&](PrinterChooser& pdf) { return PrintChart(chart, palette, pdf, owner); });
 }
 
-bool SaveChartPng(const Chart& chart, const ChartPalette& palette, int font_pixels, int width,
-                  const QString& path) {
+FileResult SaveChartPng(const Chart& chart, const ChartPalette& palette, int font_pixels, int width,
+                        const QString& path) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   if (!ChartPainter(chart, palette, ChartFont(font_pixels), width).Render().save(&buffer, "PNG")) {
-    return false;
+    return FileResult(FileError::kOther, platform::ToPath(path));
   }
   return WriteFileAtomically(
       platform::ToPath(path),

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "common/file_result.h"
 #include "reports/chart_palette.h"
 #include "reports/score_chart.h"
 #include "ui/common/print_back_end.h"
@@ -19,11 +20,11 @@ inline constexpr int kPrintedChartFontPixels = 12;
 PrintOutcome PrintChart(const Chart& chart, const ChartPalette& palette, PrinterChooser& chooser,
                         QWidget* owner);
 
-// Both write a new file and put it in place of the old one only when it is complete; false
-// when the file could not be written.
-bool SaveChartPdf(const Chart& chart, const ChartPalette& palette, const QString& path,
-                  QWidget* owner);
-bool SaveChartPng(const Chart& chart, const ChartPalette& palette, int font_pixels, int width,
-                  const QString& path);
+// Both write a new file and put it in place of the old one only when it is complete; a failure
+// says why.
+FileResult SaveChartPdf(const Chart& chart, const ChartPalette& palette, const QString& path,
+                        QWidget* owner);
+FileResult SaveChartPng(const Chart& chart, const ChartPalette& palette, int font_pixels, int width,
+                        const QString& path);
 
 }  // namespace mx::ui

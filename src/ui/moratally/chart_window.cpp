@@ -218,11 +218,11 @@ void ChartWindow::SaveAs(int command) {
       platform::PathToQString(data_folder_ / (png ? "Chart.png" : "Chart.pdf")),
       png ? QStringLiteral("PNG pictures (*.png)") : QStringLiteral("PDF files (*.pdf)"));
   if (path.isEmpty()) return;
-  const bool saved =
+  const FileResult saved =
       png ? SaveChartPng(view_->chart(), view_->chart_palette(), view_->font_pixels(),
                          std::max(kSavedPictureWidth, view_->painter().width()), path)
           : SaveChartPdf(view_->chart(), view_->chart_palette(), path, this);
-  if (!saved) Tell(NotWrittenMessage(path));
+  if (!saved) Tell(NotWrittenMessage(path, saved));
 }
 
 }  // namespace mx::ui

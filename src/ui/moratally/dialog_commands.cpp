@@ -20,8 +20,10 @@ std::map<int, QAction*> AddDialogCommands(QMenuBar* bar,
   return actions;
 }
 
-std::string NotWrittenMessage(const QString& path) {
-  return "Sorry, but I couldn't write " + platform::ToCp1252Lossy(path, '?') + ".";
+std::string NotWrittenMessage(const QString& path, const FileResult& result) {
+  std::string message = "Sorry, but I couldn't write " + platform::ToCp1252Lossy(path, '?');
+  if (!result.ok()) message += " (" + result.Reason() + ")";
+  return message + ".";
 }
 
 }  // namespace mx::ui

@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "common/file_result.h"
+
 class QAction;
 class QMenuBar;
 
@@ -23,7 +25,8 @@ std::map<int, QAction*> AddDialogCommands(QMenuBar* bar,
                                           std::initializer_list<DialogCommand> commands,
                                           const std::function<void(int command)>& run);
 
-// "Sorry, but I couldn't write PATH."
-std::string NotWrittenMessage(const QString& path);
+// "Sorry, but I couldn't write PATH." with the cause when the result has one ("(the disk is
+// full)").
+std::string NotWrittenMessage(const QString& path, const FileResult& result = {});
 
 }  // namespace mx::ui

@@ -150,8 +150,8 @@ void ReportPreview::SaveCsv() {
                                           platform::PathToQString(data_folder_ / "Scores.csv"),
                                           QStringLiteral("CSV files (*.csv)"));
   if (path.isEmpty()) return;
-  if (!WriteFileAtomically(platform::ToPath(path).string(), csv_)) {
-    Tell(NotWrittenMessage(path));
+  if (FileResult written = WriteFileAtomically(platform::ToPath(path), csv_); !written) {
+    Tell(NotWrittenMessage(path, written));
   }
 }
 
@@ -160,10 +160,9 @@ void ReportPreview::SavePdf() {
                                           platform::PathToQString(data_folder_ / "Scores.pdf"),
                                           QStringLiteral("PDF files (*.pdf)"));
   if (path.isEmpty()) return;
-  if (!SavePdfFile(path,
-                   [this](PrinterChooser& pdf) { return PrintReportText(text_, pdf, this); })) {
-    Tell(NotWrittenMessage(path));
-  }
+  FileResult saved =
+      SavePdfFile(path, [this](PrinterChooser& pdf) { return PrintReportText(text_, pdf, this); });
+  if (!saved) Tell(NotWrittenMessage(path, saved));
 }
 
 }  // namespace mx::ui
