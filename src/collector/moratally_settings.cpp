@@ -38,6 +38,7 @@ MoratallySettings LoadMoratallySettings(const ProfileStore& settings, bool cloud
   loaded.syncing = cloud_parent_exists && ReadSwitch(settings, moratally_keys::kSyncing, "0");
   loaded.big_window = ReadSwitch(settings, moratally_keys::kBigsize, "0");
   loaded.portrait = ReadSwitch(settings, moratally_keys::kPortrait, "0");
+  loaded.dark_palette = ReadSwitch(settings, moratally_keys::kDarkPalette, "0");
   loaded.datapath1 = settings.ReadString(kMoratallySection, moratally_keys::kDatapath1);
   loaded.datapath2 = settings.ReadString(kMoratallySection, moratally_keys::kDatapath2);
   loaded.all = settings.ReadString(kMoratallySection, moratally_keys::kAll) != "0";

@@ -272,6 +272,13 @@ class TallyWindowTest : public QObject {
         ReadWholeFile(fixture.home.home() / "class.csv", kMaxScoreFileBytes).value_or(""),
         "Student,Ethics,Logic,Average\r\n"));
 
+    // Save as PDF writes over an older file.
+    const std::filesystem::path pdf = fixture.home.home() / "class.pdf";
+    QVERIFY(WriteFileAtomically(pdf, "older"));
+    fixture.files.saves.push_back(platform::PathToQString(pdf));
+    preview->RunCommand(ui::preview_command::kSavePdf);
+    QVERIFY(StartsWith(ReadWholeFile(pdf, kMaxScoreFileBytes).value_or(""), "%PDF"));
+
     preview->RunCommand(ui::preview_command::kPrint);  // into the fixture's PDF file
     QTRY_VERIFY(window.preview() == nullptr);          // printed: the preview closes
     QVERIFY(std::filesystem::file_size(fixture.home.home() / "report.pdf") > 0);

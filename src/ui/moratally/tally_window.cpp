@@ -122,6 +122,8 @@ TallyWindow::TallyWindow(TallyStartup startup, const TallyServices& services)
   TallyFeatures features;
   features.tutor_present = QFileInfo::exists(TutorPath());
   menu_bar_ = new TallyMenuBar(menuBar(), features);
+  charts_ = new ChartsController(*processor_, services_, IsBig(layout_) ? 16 : 13, this);
+  connect(charts_, &ChartsController::darkPaletteChanged, this, [this] { Refresh(); });
   statusBar()->setSizeGripEnabled(true);
   Connect();
   InstallKeys();
@@ -246,7 +248,6 @@ void TallyWindow::InstallKeys() {
     connect(shortcut, &QShortcut::activated, this,
             [this, command_number] { RunCommand(command_number); });
   }
-  if (QAction* help = menu_bar_->action(kHelp)) help->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
 void TallyWindow::ShowBalloons() {
@@ -294,6 +295,12 @@ void TallyWindow::RunCommand(int command_number) {
     case kNewCollection:
       p.NewCollection();
       break;
+    case kCharts:
+      charts_->Open();
+      break;
+    case kDarkPalette:
+      charts_->ToggleDarkPalette();
+      break;
     case kBalloons:
       p.ToggleBalloons();
       ShowBalloons();
@@ -337,6 +344,7 @@ void TallyWindow::OpenPreview() {
   preview_ = new ReportPreview(std::move(text), std::move(csv), services_,
                                processor_->folders().data_folder, this);
   preview_->setAttribute(Qt::WA_DeleteOnClose);
+  connect(preview_, &ReportPreview::chartsRequested, charts_, &ChartsController::Open);
   preview_->open();
 }
 
@@ -475,6 +483,7 @@ void TallyWindow::Refresh() {
   statusBar()->showMessage(Text(s.run_summary));
   menu_bar_->ShowToggles(processor_->settings().balloons, processor_->settings().big_window,
                          processor_->settings().portrait, processor_->cloud_sync().syncing);
+  menu_bar_->ShowDarkPalette(processor_->settings().dark_palette);
   menu_bar_->SetBusy(s.recording);
 
   const bool busy = s.recording || s.title == kProcessingScoresTitle;
@@ -487,6 +496,7 @@ void TallyWindow::Refresh() {
     }
   }
   refreshing_ = false;
+  charts_->ViewChanged();
   if (!s.recording && close_after_run_) {
     close_after_run_ = false;
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
@@ -509,6 +519,7 @@ void TallyWindow::closeEvent(QCloseEvent* event) {
     processor_->Exit();
   }
   if (preview_) preview_->close();
+  charts_->Close();
   event->accept();
 }
 

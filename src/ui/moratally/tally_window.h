@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "reports/score_processor.h"
+#include "ui/moratally/charts_controller.h"
 #include "ui/moratally/collecting_controller.h"
 #include "ui/moratally/report_preview.h"
 #include "ui/moratally/tally_controls.h"
@@ -33,6 +34,7 @@ class TallyWindow : public QMainWindow, private TallyHost {
   TallyMenuBar& menus() { return *menu_bar_; }
   CollectingController& collecting() { return *collecting_; }
   ReportPreview* preview() const { return preview_; }
+  ChartsController& charts() { return *charts_; }
   TallyLayout layout() const { return layout_; }
   int times_brought_to_front() const { return brought_to_front_; }
 
@@ -71,6 +73,7 @@ class TallyWindow : public QMainWindow, private TallyHost {
   TallyControls controls_;
   TallyMenuBar* menu_bar_ = nullptr;
   CollectingController* collecting_ = nullptr;
+  ChartsController* charts_ = nullptr;
   QPointer<ReportPreview> preview_;
   QString menu_title_;  // the title while a menu is open
   QElapsedTimer last_pump_;
