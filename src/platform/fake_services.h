@@ -10,7 +10,14 @@ namespace mx::platform {
 class RecordingMessageService : public MessageService {
  public:
   void ShowMessage(QWidget*, const std::string& text) override { messages.push_back(text); }
+  // Questions are recorded and answered with answer_yes.
+  bool AskYesNo(QWidget*, const std::string& text) override {
+    questions.push_back(text);
+    return answer_yes;
+  }
   std::vector<std::string> messages;
+  std::vector<std::string> questions;
+  bool answer_yes = false;
 };
 
 class RecordingUrlOpener : public UrlOpener {

@@ -13,6 +13,12 @@ void QtMessageService::ShowMessage(QWidget* owner, const std::string& text) {
   box.exec();
 }
 
+bool QtMessageService::AskYesNo(QWidget* owner, const std::string& text) {
+  QMessageBox box(QMessageBox::Question, caption_, ToQString(text),
+                  QMessageBox::Yes | QMessageBox::No, owner);
+  return box.exec() == QMessageBox::Yes;
+}
+
 bool DesktopUrlOpener::Open(const QUrl& url) {
   return QDesktopServices::openUrl(url);
 }

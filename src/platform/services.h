@@ -17,6 +17,9 @@ class MessageService {
   virtual ~MessageService() = default;
   // A message with an OK button; returns when it is closed. text: Windows-1252.
   virtual void ShowMessage(QWidget* owner, const std::string& text) = 0;
+  // A question with Yes and No buttons; true for Yes. A service that cannot ask answers No, so
+  // nothing is done without the user's word.
+  virtual bool AskYesNo(QWidget* /*owner*/, const std::string& /*text*/) { return false; }
 };
 
 // Opening web addresses, mail links and documents with the desktop's default programs.
@@ -48,6 +51,7 @@ class QtMessageService : public MessageService {
  public:
   explicit QtMessageService(QString caption) : caption_(std::move(caption)) {}
   void ShowMessage(QWidget* owner, const std::string& text) override;
+  bool AskYesNo(QWidget* owner, const std::string& text) override;
 
  private:
   QString caption_;
