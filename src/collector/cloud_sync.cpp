@@ -10,6 +10,7 @@
 #include "common/date_text.h"
 #include "common/file_io.h"
 #include "common/text.h"
+#include "online/conflicted_copies.h"
 
 namespace mx {
 
@@ -162,7 +163,7 @@ void RunCloudCopying(const CollectionFolders& folders, CloudSync& sync, Prompts&
   std::error_code error;
   fs::path cloud = folders.cloud_folder;
   if (!cloud.has_filename()) cloud = cloud.parent_path();
-  if (!fs::is_directory(cloud.parent_path(), error)) {
+  if (cloud.empty() || !fs::is_directory(cloud.parent_path(), error)) {
     prompts.ShowMessage(kNoCloudFolderMessage);
     TurnSyncOff(sync, settings);
     return;
@@ -173,6 +174,15 @@ void RunCloudCopying(const CollectionFolders& folders, CloudSync& sync, Prompts&
     SyncCollections(folders.data_folder, folders.cloud_folder, folders, sync, prompts, settings);
   }
   sync.first_sync = false;
+  for (const fs::path& copy : ConflictedCollections(folders.cloud_folder)) {
+    std::string name = copy.filename().string();
+    if (std::find(sync.reported_conflicts.begin(), sync.reported_conflicts.end(), name) !=
+        sync.reported_conflicts.end()) {
+      continue;
+    }
+    sync.reported_conflicts.push_back(name);
+    prompts.ShowMessage(ConflictedCollectionMessage(name));
+  }
 }
 
 }  // namespace mx

@@ -14,6 +14,11 @@ struct CloudFolderPlaces {
   std::filesystem::path config_folder;  // this computer's configuration folder of the programs
 };
 
+// Said when cloud sync is wanted and there is no cloud folder.
+inline constexpr char kNoCloudFolderMessage[] =
+    "Sorry, but for cloud sync to work you need to first set up a special Dropbox folder on your "
+    "desktop. So I'm turning cloud sync off.";
+
 // The subfolder of the cloud folder that holds the programs' files.
 inline constexpr char kCloudDataFolderName[] = "MX";
 // The file in the configuration folder that remembers the folder the user picked.
