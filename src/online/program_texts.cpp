@@ -35,6 +35,21 @@ const ProgramTexts& TextsOf(Program program) {
   return program == Program::kMoralix ? kMoralix : kMoratally;
 }
 
+const ViewerSpec& ViewerOf(Viewer viewer) {
+  static const ViewerSpec kViewers[] = {
+      {"Moralix Help", "Help",
+       "Welcome to Moralix's help information. Hit the ESCAPE key to exit from this dialog box.",
+       true},
+      {"Moralix News", "NEWS",
+       "Welcome to the latest news about Moralix. Hit the ESCAPE key to exit from this dialog "
+       "box.",
+       false},
+      {"Related Books", "BUKZ",
+       "Info about my recent books. Hit the ESCAPE key to exit from this dialog box.", false},
+  };
+  return kViewers[static_cast<int>(viewer)];
+}
+
 std::string VersionText(Program program, std::string_view mac_wrapper_argument) {
   std::string text = TextsOf(program).name + " - " + std::string(kReleaseDateWords) + " version";
   if (!mac_wrapper_argument.empty()) {

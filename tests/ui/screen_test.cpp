@@ -3,6 +3,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include "common/text.h"
@@ -299,11 +300,15 @@ class ScreenTest : public QObject {
     picker->reject();
     QTRY_VERIFY(window.dialog_on_show() == nullptr);
     // Items whose dialogs this build lacks are shown disabled, never silently inert.
-    for (int command :
-         {106, 108, 409, 417, 312, 305, 410, 314, 211, 212, 705, 901, 703, 704, 708, 707, 902}) {
+    for (int command : {106, 108, 409, 417, 312, 305, 410, 211, 212}) {
       QVERIFY2(window.action(command) != nullptr, std::to_string(command).c_str());
       QVERIFY2(!window.action(command)->isEnabled(), std::to_string(command).c_str());
     }
+    for (int command : {314, 705, 901, 703, 704, 708, 902}) {
+      QVERIFY2(window.action(command)->isEnabled(), std::to_string(command).c_str());
+    }
+    // A build without web sites hides what leads to them.
+    QVERIFY(!window.action(707)->isVisible());
     QVERIFY(!window.toolbar_button(305)->isEnabled());
     QVERIFY(window.action(702) == nullptr);  // only in the Mac wrapper
     QCOMPARE(window.action(303)->text(), QStringLiteral("&Name: Ann Smith..."));
@@ -330,8 +335,9 @@ class ScreenTest : public QObject {
     QCOMPARE(fixture.ReadDataFile("MX.ini").find("Balloons=0\r\n") != std::string::npos, true);
     QVERIFY(window.toolbar_button(190)->toolTip().isEmpty());
     window.RunCommand(1413);  // the toolbar form of the command
-    QCOMPARE(window.toolbar_button(190)->toolTip(),
-             QStringLiteral("Call up the exercise for another chapter"));
+    QTextDocument balloon;
+    balloon.setHtml(window.toolbar_button(190)->toolTip());
+    QCOMPARE(balloon.toPlainText(), QStringLiteral("Call up the exercise for another chapter"));
 
     QMenu* popup = window.popup_menu();
     QList<QAction*> entries = popup->actions();

@@ -69,11 +69,13 @@ ui::MainWindow& TutorFixture::Open(const std::vector<std::string>& arguments, bo
   tutor.arguments = ParseCommandLine(arguments);
   tutor.program_path = QApplication::applicationFilePath();
   tutor.data_folder = data_folder_;
-  tutor.cloud_folder = std::filesystem::path(folder_.path().toStdString()) / "Desktop" / "Dropbox";
+  std::filesystem::path home = folder_.path().toStdString();
+  tutor.cloud_places = {home / "Desktop", home, home / ".config/Moralix"};
+  tutor.sites = sites;
   tutor.copies_folder = copies_folder;
   tutor.shift_held = [this] { return shift_held; };
-  window_ = std::make_unique<ui::MainWindow>(std::move(tutor),
-                                             ui::TutorServices{messages, urls, programs, speech});
+  window_ = std::make_unique<ui::MainWindow>(
+      std::move(tutor), ui::TutorServices{messages, urls, programs, speech, http});
   window_->show();
   if (!QTest::qWaitForWindowExposed(window_.get())) qWarning("the main window was not exposed");
   window_->activateWindow();

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "online/sites.h"
 #include "platform/fake_services.h"
+#include "platform/http_client.h"
 #include "ui/moralix/main_window.h"
 
 // A tutor's main window on a fresh data folder, with recording services, for the window tests.
@@ -32,6 +34,8 @@ class TutorFixture {
 
   ui::MainWindow& window() { return *window_; }
   const std::filesystem::path& data_folder() const { return data_folder_; }
+  // The temporary home folder (its Desktop, .config ...) that holds the data folder.
+  std::filesystem::path home() const { return folder_.path().toStdString(); }
   std::string ReadDataFile(const std::string& name) const;
 
   // Waits for the dialog on show to be of type T.
@@ -52,6 +56,8 @@ class TutorFixture {
 
   platform::RecordingMessageService messages;
   platform::RecordingUrlOpener urls;
+  platform::NetworkHttpClient http{2000};
+  SiteTable sites;  // the web sites of the window opened next
   platform::RecordingProgramLauncher programs;
   platform::RecordingSpeech speech;
   bool shift_held = false;

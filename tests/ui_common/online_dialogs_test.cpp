@@ -445,7 +445,7 @@ class OnlineDialogsTest : public QObject {
     QString text = QStringLiteral(
         "Drive or folder for individual Score.mx score files; if you just give a drive letter "
         "and a colon (like \"D:\"), Moratally will search the drive for every score file");
-    QString balloon = BalloonText(text, QToolTip::font());
+    QString balloon = BalloonMarkup(text, QToolTip::font());
     QVERIFY(balloon.count(QStringLiteral("<br>")) >= 2);
     QFontMetrics metrics(QToolTip::font());
     QString plain = balloon;

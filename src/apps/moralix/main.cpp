@@ -2,12 +2,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
+#include "online/cloud_folder.h"
+#include "online/sites.h"
+#include "platform/http_client.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "platform/volumes.h"
@@ -90,10 +92,11 @@ int main(int argc, char** argv) {
   start.program_path = program_path;
   start.data_folder = data.folder;
   start.portable = data.portable;
-  QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-  if (!desktop.isEmpty()) start.cloud_folder = QDir(desktop).filePath("Dropbox").toStdString();
+  start.cloud_places = mx::CloudFolderPlacesFromEnvironment();
+  start.sites = mx::ConfiguredSites();
+  mx::platform::NetworkHttpClient http;
 
-  mx::ui::MainWindow window(std::move(start), {messages, urls, programs, speech});
+  mx::ui::MainWindow window(std::move(start), {messages, urls, programs, speech, http});
   ExitAfterPaint exit_after_paint(&window);
   if (std::getenv("MORALIX_EXIT_AFTER_PAINT") != nullptr) app.installEventFilter(&exit_after_paint);
   window.show();

@@ -5,7 +5,7 @@
 
 namespace mx::ui {
 
-QString BalloonText(const QString& text, const QFont& font, int max_width) {
+QString BalloonMarkup(const QString& text, const QFont& font, int max_width) {
   QFontMetrics metrics(font);
   QStringList lines;
   QString line;

@@ -10,6 +10,6 @@ inline constexpr int kBalloonWidth = 250;
 
 // The text as rich text whose lines each fit into max_width pixels in the font (a word longer
 // than that stands on a line of its own).
-QString BalloonText(const QString& text, const QFont& font, int max_width = kBalloonWidth);
+QString BalloonMarkup(const QString& text, const QFont& font, int max_width = kBalloonWidth);
 
 }  // namespace mx::ui

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "online/cloud_folder.h"
 #include "online/program_texts.h"
 #include "online/sites.h"
 #include "platform/http_client.h"
@@ -28,6 +29,7 @@ struct OnlinePlaces {
   std::filesystem::path data_folder;
   SiteTable sites;                   // empty in a build without sites
   std::string mac_wrapper_argument;  // the Mac wrapper's second argument, if any
+  CloudFolderPlaces cloud_places;    // where the cloud folder is looked for
 };
 
 class OnlineHost {

@@ -31,8 +31,10 @@
 #include "shell/commands.h"
 #include "shell/window_layout.h"
 #include "tutoring/references.h"
+#include "ui/common/balloon_text.h"
 #include "ui/common/palette.h"
 #include "ui/common/program_fonts.h"
+#include "ui/common/splash_overlay.h"
 #include "ui/common/toolbar_pictures.h"
 #include "ui/moralix/last_user_dialog.h"
 #include "ui/moralix/name_dialog.h"
@@ -101,16 +103,18 @@ MainWindow::~MainWindow() {
 void MainWindow::Initialise() {
   std::error_code error;
   std::filesystem::create_directories(start_.data_folder, error);
+  CreateOnlineController();
   // Settings kept in the cloud folder are taken over on a new computer.
   if (SettingsAreNew(settings_) && !start_.portable) {
-    SyncSettingsFile(settings_.path(), start_.cloud_folder);
+    if (std::optional<std::filesystem::path> cloud = online_->CloudFolder()) {
+      SyncSettingsFile(settings_.path(), *cloud);
+    }
   }
   options_ = LoadTutorSettings(settings_);
   identity_ = options_.identity;
   WriteStartRecord(settings_, start_.program_path.toStdString(), start_.data_folder.string(),
                    start_.arguments.parameters);
-  if (!CloudFolderExists()) options_.syncing = false;
-  if (options_.syncing) SyncNow();
+  online_->StartupSync();
   colours_ = SchemeColours(options_.colour_scheme, options_.saturation, random_);
   run_.SetStudent(identity_.first, identity_.last);
   run_.SetRandomColours(options_.colour_scheme == kRandomScheme);
@@ -138,6 +142,40 @@ void MainWindow::Initialise() {
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     setGeometry(ToQRect(MainWindowPlacement(ToRect(screen->availableGeometry()))));
   }
+}
+
+void MainWindow::CreateOnlineController() {
+  splash_ = new SplashOverlay(this);
+  TutorWindowHooks hooks;
+  hooks.dialogs = this;
+  hooks.show_status = [this](const std::string& text) { SetTransientTitle(text); };
+  hooks.restore_title = [this] { RestoreTitle(); };
+  hooks.show_splash = [this](const std::string& text) { splash_->ShowText(text); };
+  hooks.quit = [this] { close(); };
+  hooks.dialog_on_show = [this] { return dialog_on_show(); };
+  hooks.title_text = [this] { return title_text_; };
+  hooks.main_font = [this] { return screen_->font(); };
+  hooks.syncing_changed = [this] { UpdateMenuTexts(); };
+  hooks.focus_screen = [this] { FocusScreen(); };
+  OnlinePlaces places;
+  places.program = Program::kMoralix;
+  places.program_file = ToPath(start_.program_path);
+  places.data_folder = start_.data_folder;
+  places.sites = start_.sites;
+  places.cloud_places = start_.cloud_places;
+  if (start_.arguments.mac_wrapper) {
+    // The about box names the wrapper's version, the second argument.
+    QStringList words = QString::fromStdString(start_.arguments.parameters).split(' ');
+    if (words.size() > 1) places.mac_wrapper_argument = words[1].toStdString();
+  }
+  online_ = new OnlineController(
+      std::move(hooks), {services_.messages, services_.urls, services_.programs, services_.http},
+      std::move(places), settings_, options_, start_.arguments.mac_wrapper,
+      [this](int n) {
+        random_.Reseed();
+        return random_.RandInt(n);
+      },
+      this);
 }
 
 void MainWindow::Start() {
@@ -177,8 +215,10 @@ void MainWindow::AfterLastUser() {
     // The greeting after an update: the title, then the new version's date, then on.
     DrawTitle();
     QTimer::singleShot(3000, this, [this] {
-      ShowStartScreen("\r\n \r\nYou now have the 25 March 2019 version!");
+      ShowStartScreen("\r\n \r\n");
+      splash_->ShowText(UpdatedGreeting());
       QTimer::singleShot(6000, this, [this] {
+        splash_->ShowText({});
         ApplyMainFont();
         FinishStartup();
       });
@@ -227,6 +267,11 @@ void MainWindow::FinishStartup() {
   }
   startup_finished_ = true;
   FocusScreen();
+  // The update countdown, unless started directly or with an exercise set.
+  if (!start_.arguments.direct_start &&
+      (start_.arguments.file_argument.empty() || start_.arguments.just_updated)) {
+    online_->AutomaticCheck();
+  }
   emit startupFinished();
 }
 
@@ -274,6 +319,8 @@ void MainWindow::BuildMenus() {
       int command = item.command;
       action->setData(command);
       action->setEnabled(CommandAvailable(command));
+      // Commands that lead to the web sites are not shown in a build without sites.
+      if (OnlineController::Handles(command)) action->setVisible(online_->Shown(command));
       connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
       actions_[command] = action;
     }
@@ -396,15 +443,17 @@ void MainWindow::UpdateMenuTexts() {
   actions_[command::kBalloons]->setChecked(options_.balloons);
   actions_[command::kCloudSync]->setChecked(options_.syncing);
   for (auto& [command, button] : toolbar_buttons_) {
-    button->setToolTip(options_.balloons
-                           ? platform::ToQString(BalloonText(command + command::kToolbarOffset,
-                                                             title_text_, MenuBarItems()))
-                           : QString());
+    button->setToolTip(options_.balloons ? BalloonMarkup(platform::ToQString(BalloonText(
+                                                             command + command::kToolbarOffset,
+                                                             title_text_, MenuBarItems())),
+                                                         QToolTip::font())
+                                         : QString());
   }
   readings_button_->setToolTip(
-      options_.balloons
-          ? platform::ToQString(BalloonText(MenuBarItems() - 1, title_text_, MenuBarItems()))
-          : QString());
+      options_.balloons ? BalloonMarkup(platform::ToQString(BalloonText(
+                                            MenuBarItems() - 1, title_text_, MenuBarItems())),
+                                        QToolTip::font())
+                        : QString());
 }
 
 void MainWindow::InstallAccelerators() {
@@ -464,6 +513,7 @@ QToolButton* MainWindow::toolbar_button(int command) const {
 
 bool MainWindow::CommandAvailable(int command) const {
   if (command >= command::kFirstReading && command <= command::kLastReading) return true;
+  if (OnlineController::Handles(command)) return online_ != nullptr && online_->Available(command);
   switch (command) {
     case command::kLoadSet:
     case command::kExit:
@@ -485,6 +535,10 @@ void MainWindow::RunCommand(int identifier) {
   if (!CommandAvailable(command)) return;
   if (command >= command::kFirstReading && command <= command::kLastReading) {
     player_.Play(run_.GoToReading(command - 360));
+    return;
+  }
+  if (OnlineController::Handles(command)) {
+    online_->Run(command);
     return;
   }
   switch (command) {
@@ -572,29 +626,6 @@ void MainWindow::ToggleAutomaticReading() {
   services_.speech.Speak(AutomaticReadingToggleMessage(was_on, identity_));
   auditory_.automatic_reading = !was_on;
   settings_.WriteSetting(key::kAudhelp, auditory_.automatic_reading ? "1" : "0");
-}
-
-bool MainWindow::CloudFolderExists() const {
-  std::error_code error;
-  return !start_.cloud_folder.empty() && std::filesystem::is_directory(start_.cloud_folder, error);
-}
-
-void MainWindow::SyncNow() {
-  if (!options_.syncing) return;
-  if (!CloudFolderExists()) {
-    TurnSyncOff();
-    return;
-  }
-  SyncSettingsFile(settings_.path(), start_.cloud_folder);
-  MergeScoreFiles();
-}
-
-void MainWindow::TurnSyncOff() {
-  ShowMessage(
-      "Sorry, but for cloud sync to work you need to first set up a special Dropbox folder on "
-      "your desktop. So I'm turning cloud sync off.");
-  options_.syncing = false;
-  UpdateMenuTexts();
 }
 
 QString MainWindow::MoratallyPath() const {
@@ -821,13 +852,7 @@ void MainWindow::ShowCompletionMessage(const ScoreRecordRequest& record, bool mu
 }
 
 void MainWindow::MergeScoreFiles() {
-  if (!options_.syncing) return;
-  if (!CloudFolderExists()) {
-    TurnSyncOff();
-    return;
-  }
-  mx::MergeScoreFiles(start_.data_folder / std::string(kScoreFileName), start_.cloud_folder / "MX",
-                      [this] { TurnSyncOff(); });
+  online_->SyncNow();
 }
 
 std::int64_t MainWindow::NowMilliseconds() {
@@ -901,9 +926,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     QAction* item = menuBar()->actionAt(help->pos());
     int position = static_cast<int>(menuBar()->actions().indexOf(item));
     if (options_.balloons && position >= 0) {
-      QToolTip::showText(help->globalPos(),
-                         platform::ToQString(BalloonText(position, title_text_, MenuBarItems())),
-                         menuBar());
+      QToolTip::showText(
+          help->globalPos(),
+          BalloonMarkup(platform::ToQString(BalloonText(position, title_text_, MenuBarItems())),
+                        QToolTip::font()),
+          menuBar());
     } else {
       QToolTip::hideText();
     }
@@ -921,7 +948,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (shift && copies_ != nullptr) copies_->CloseOthers();
     timer_.stop();
     if (picture_window_ != nullptr) picture_window_->close();
-    SyncNow();
+    online_->Shutdown();
   }
   event->accept();
 }

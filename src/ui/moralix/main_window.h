@@ -17,6 +17,7 @@
 #include "tutoring/auditory.h"
 #include "tutoring/effect_player.h"
 #include "tutoring/exercise_run.h"
+#include "ui/moralix/online_controller.h"
 #include "ui/moralix/screen_view.h"
 #include "ui/moralix/tutor_dialog.h"
 #include "ui/moralix/tutor_start.h"
@@ -35,6 +36,7 @@ class RunningCopies;
 namespace mx::ui {
 
 class PictureWindow;
+class SplashOverlay;
 
 class MainWindow : public QMainWindow, public TutorHost, public DialogHost, public RecorderAlerts {
   Q_OBJECT
@@ -74,6 +76,7 @@ class MainWindow : public QMainWindow, public TutorHost, public DialogHost, publ
   const AuditoryState& auditory() const { return auditory_; }
   // Set up shortly after the window appears.
   platform::RunningCopies* running_copies() const { return copies_; }
+  OnlineController* online() const { return online_; }
 
   // TutorHost.
   void SetTitleText(const std::string& text) override;
@@ -140,6 +143,7 @@ class MainWindow : public QMainWindow, public TutorHost, public DialogHost, publ
   void RestoreTitle();
   int MenuBarItems() const;
   void InstallAccelerators();
+  void CreateOnlineController();
 
   // The screen.
   void PlaceScreen();
@@ -160,9 +164,6 @@ class MainWindow : public QMainWindow, public TutorHost, public DialogHost, publ
   void OnLink(const std::string& link);
   void ToggleBalloons();
   void ToggleAutomaticReading();
-  void SyncNow();
-  void TurnSyncOff();
-  bool CloudFolderExists() const;
   QString MoratallyPath() const;
 
   TutorStart start_;
@@ -201,6 +202,8 @@ class MainWindow : public QMainWindow, public TutorHost, public DialogHost, publ
   QPointer<QDialog> dialog_on_show_;
   PictureWindow* picture_window_ = nullptr;
   platform::RunningCopies* copies_ = nullptr;
+  OnlineController* online_ = nullptr;
+  SplashOverlay* splash_ = nullptr;
   QTimer timer_;
   QElapsedTimer clock_;
 };

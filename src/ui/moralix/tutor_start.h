@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <functional>
 
+#include "online/cloud_folder.h"
+#include "online/sites.h"
+#include "platform/http_client.h"
 #include "platform/services.h"
 #include "shell/command_line.h"
 
@@ -13,12 +16,13 @@ namespace mx::ui {
 
 struct TutorStart {
   StartupArguments arguments;
-  QString program_path;                // the running program file
-  std::filesystem::path data_folder;   // ends with a separator
-  bool portable = false;               // the data folder lies on the program's flash drive
-  std::filesystem::path cloud_folder;  // desktop + "Dropbox"; may not exist
-  QString copies_folder;               // where running copies find each other; empty: default
-  std::function<bool()> shift_held;    // empty: the keyboard's state
+  QString program_path;               // the running program file
+  std::filesystem::path data_folder;  // ends with a separator
+  bool portable = false;              // the data folder lies on the program's flash drive
+  CloudFolderPlaces cloud_places;     // where the cloud folder is looked for
+  SiteTable sites;                    // the web sites; empty in a build without sites
+  QString copies_folder;              // where running copies find each other; empty: default
+  std::function<bool()> shift_held;   // empty: the keyboard's state
 };
 
 struct TutorServices {
@@ -26,6 +30,7 @@ struct TutorServices {
   platform::UrlOpener& urls;
   platform::ProgramLauncher& programs;
   platform::Speech& speech;
+  platform::HttpClient& http;
 };
 
 }  // namespace mx::ui
