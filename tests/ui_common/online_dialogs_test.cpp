@@ -18,6 +18,7 @@
 #include "ui/common/about_box.h"
 #include "ui/common/balloon_text.h"
 #include "ui/common/cloud_dialog.h"
+#include "ui/common/online_commands.h"
 #include "ui/common/supplements_dialog.h"
 #include "ui/common/text_viewer.h"
 #include "ui/common/update_checker.h"
@@ -87,6 +88,15 @@ class FakeUpdateSettings : public UpdateSettings {
   int count = 2;
   int count_writes = 0;
 };
+
+// With MX_SHOTS set to a folder, a picture of the dialog is saved there to be looked at.
+void Shoot(QWidget* dialog, const char* name) {
+  QByteArray folder = qgetenv("MX_SHOTS");
+  if (folder.isEmpty()) return;
+  dialog->show();
+  if (!QTest::qWaitForWindowExposed(dialog)) return;
+  dialog->grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
+}
 
 SiteTable Sites(const TestWebServer& primary, const TestWebServer& alternate) {
   return ParseSites((primary.root() + "/mx " + alternate.root() + "/mx").toStdString());
@@ -439,6 +449,55 @@ class OnlineDialogsTest : public QObject {
     QVERIFY(dialog.use_box()->isChecked());
     dialog.sign_up_button()->click();
     QCOMPARE(host.urls.opened.back(), QUrl("https://www.dropbox.com/"));
+  }
+
+  void TheScoreProcessorsDialogsHaveItsOwnTexts() {
+    FakeHost host;
+    platform::NetworkHttpClient http;
+    platform::RecordingProgramLauncher programs;
+    QTemporaryDir folder;
+    OnlinePlaces places = Places(folder, ParseSites("https://one.org/mx https://two.net/mx"));
+    places.program = Program::kMoratally;
+    places.program_file = (folder.path() + "/bin/moratally").toStdString();
+    QFile(QString::fromStdString(places.program_file.string())).open(QIODevice::WriteOnly);
+    places.cloud_places = {folder.path().toStdString() + "/Desktop", folder.path().toStdString(),
+                           folder.path().toStdString() + "/.config/Moralix"};
+    OnlineCommands commands(host, {host.messages, host.urls, programs, http}, places,
+                            BuiltinResources(), [](int) { return 1; });
+    FakeUpdateSettings settings;
+    UpdateDialog* update = commands.OpenUpdate(settings);
+    QCOMPARE(update->windowTitle(), QStringLiteral("Check for new versions of Moratally"));
+    const QList<QLabel*> labels = update->findChildren<QLabel*>();
+    QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel* label) {
+      return label->text().contains(QStringLiteral("updated at the same time"));
+    }));
+    Shoot(update, "moratally-update");
+    update->close_button()->click();
+
+    QDialog* about = commands.OpenAbout();
+    QCOMPARE(about->windowTitle(), QStringLiteral("Moratally - 25 March 2019 version"));
+    Shoot(about, "moratally-about");
+    about->reject();
+
+    bool chosen = false;
+    CloudDialog* cloud = commands.OpenCloud(false, [&](bool use) { chosen = use; });
+    QVERIFY(
+        cloud->text_field()->toPlainText().startsWith("How does cloud sync work in Moratally?"));
+    std::filesystem::create_directories(folder.path().toStdString() + "/Dropbox");
+    cloud->use_box()->click();
+    Shoot(cloud, "moratally-cloud");
+    cloud->ok_button()->click();
+    QVERIFY(chosen);
+    QCOMPARE(commands.CloudFolder(),
+             std::optional<std::filesystem::path>(folder.path().toStdString() + "/Dropbox"));
+
+    // Help: the page is written to the documents folder and opened there.
+    commands.OpenHelpPage();
+    QString page = folder.filePath("MX/Docs/TallyHelp.htm");
+    QCOMPARE(host.urls.opened.back(), QUrl::fromLocalFile(page));
+    QFile written(page);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().contains("Moratally: a teacher's guide"));
   }
 
   void BalloonsAreAtMost250PixelsWide() {

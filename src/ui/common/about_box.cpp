@@ -150,6 +150,12 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
   return ProgramDialog::eventFilter(watched, event);
 }
 
+void AboutBox::showEvent(QShowEvent* event) {
+  ProgramDialog::showEvent(event);
+  ok_->setFocus(Qt::OtherFocusReason);
+  setWindowTitle(version_);
+}
+
 void AboutBox::mouseMoveEvent(QMouseEvent* event) {
   // Away from the link buttons: the title shows the version again and OK takes the focus.
   setWindowTitle(version_);

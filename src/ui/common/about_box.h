@@ -42,6 +42,7 @@ class AboutBox : public ProgramDialog {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void AddLink(Link link, const QString& text, const QString& hint, std::function<void()> open);

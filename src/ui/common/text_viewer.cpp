@@ -89,6 +89,7 @@ TextViewer::TextViewer(DialogHost& host, platform::UrlOpener& urls, const Viewer
   if (text.dialog_colours) {
     palette = DialogPalette(host.colours(), palette);
     palette.setColor(QPalette::Base, ToQColor(host.colours().dialog));
+    palette.setColor(QPalette::Text, ToQColor(kDialogTextColour));
   } else {
     palette.setColor(QPalette::Base, ToQColor(host.colours().dialog));
     palette.setColor(QPalette::Text, Qt::black);
