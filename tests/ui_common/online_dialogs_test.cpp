@@ -121,6 +121,28 @@ TestWebServer::Response Version(const QByteArray& text) {
   return {200, text, {}, false, 0};
 }
 
+// A program's side, its folders and an update checker, for one test.
+struct Rig {
+  explicit Rig(SiteTable sites) : places(Places(folder, std::move(sites))) {}
+  // The checker, drawing `draw` whenever it draws; with the given client and launcher, or the
+  // rig's own (a plain client and a recording launcher).
+  UpdateChecker& Checker(int draw, platform::HttpClient* client = nullptr,
+                         platform::ProgramLauncher* launcher = nullptr) {
+    checker = std::make_unique<UpdateChecker>(
+        host,
+        OnlineServices{host.messages, host.urls, launcher != nullptr ? *launcher : programs,
+                       client != nullptr ? *client : http},
+        places, [draw](int) { return draw; });
+    return *checker;
+  }
+  FakeHost host;
+  QTemporaryDir folder;
+  platform::NetworkHttpClient http;
+  platform::RecordingProgramLauncher programs;
+  OnlinePlaces places;
+  std::unique_ptr<UpdateChecker> checker;
+};
+
 }  // namespace
 
 class OnlineDialogsTest : public QObject {
@@ -130,36 +152,34 @@ class OnlineDialogsTest : public QObject {
   void AnUpdateIsFoundDownloadedOverTlsAndStarted() {
     TestWebServer primary(true);
     TestWebServer alternate;
-    QTemporaryDir folder;
     // The setup records the path it was given beside itself and ends.
     QByteArray setup = "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/started.txt\"\n" +
                        QByteArray(200, '#') + "\n";
     primary.Route("/mx/mxver.txt", Version("20190326"));
     primary.Route("/mx/mxsetup", {200, setup, {}, false, 0});
     alternate.Route("/mx/mxver.txt", Version("20190325"));
-    FakeHost host;
-    host.messages.answer_yes = true;
-    platform::NetworkHttpClient http(15000, {TestWebServer::Certificate()});
+    Rig rig(Sites(primary, alternate));
+    rig.host.messages.answer_yes = true;
+    platform::NetworkHttpClient trusting(15000, {TestWebServer::Certificate()});
     platform::DetachedProgramLauncher programs;
-    OnlinePlaces places = Places(folder, Sites(primary, alternate));
-    UpdateChecker checker(host, {host.messages, host.urls, programs, http}, places,
-                          [](int) { return 1; });  // odd: the primary site first
+    // An odd draw: the primary site first.
+    UpdateChecker& checker = rig.Checker(1, &trusting, &programs);
     FakeUpdateSettings settings;
 
     UpdateDialog* dialog = checker.OpenDialog(settings);
-    QTRY_VERIFY(host.on_show == dialog);
+    QTRY_VERIFY(rig.host.on_show == dialog);
     dialog->check_now_button()->click();
-    QTRY_VERIFY_WITH_TIMEOUT(host.quit, 10000);
-    QCOMPARE(host.messages.questions,
-             std::vector<std::string>{places.sites.primary().base +
+    QTRY_VERIFY_WITH_TIMEOUT(rig.host.quit, 10000);
+    QCOMPARE(rig.host.messages.questions,
+             std::vector<std::string>{rig.places.sites.primary().base +
                                       " has a newer version of Moralix. Do you want to update "
                                       "Moralix right now?"});
-    QVERIFY(host.messages.messages.empty());
-    QCOMPARE(host.splashes.front(), std::string("Getting update from Web ..."));
-    QFile started(folder.filePath("MX/started.txt"));
+    QVERIFY(rig.host.messages.messages.empty());
+    QCOMPARE(rig.host.splashes.front(), std::string("Getting update from Web ..."));
+    QFile started(rig.folder.filePath("MX/started.txt"));
     QTRY_VERIFY_WITH_TIMEOUT(started.exists() && started.size() > 0, 10000);
-    started.open(QIODevice::ReadOnly);
-    QCOMPARE(started.readAll().toStdString(), places.program_file.string());
+    QVERIFY(started.open(QIODevice::ReadOnly));
+    QCOMPARE(started.readAll().toStdString(), rig.places.program_file.string());
     QCOMPARE(primary.requests(), (QStringList{"/mx/mxver.txt", "/mx/mxsetup"}));
     QVERIFY(alternate.requests().isEmpty());
   }
@@ -169,35 +189,28 @@ class OnlineDialogsTest : public QObject {
     TestWebServer alternate;
     primary.Route("/mx/mxver.txt", Version("20190325"));
     alternate.Route("/mx/mxver.txt", Version("2019-03-26"));
-    FakeHost host;
-    platform::NetworkHttpClient http;
-    platform::RecordingProgramLauncher programs;
-    QTemporaryDir folder;
-    OnlinePlaces places = Places(folder, Sites(primary, alternate));
-    UpdateChecker checker(host, {host.messages, host.urls, programs, http}, places,
-                          [](int) { return 2220; });  // even: the alternate site first
+    Rig rig(Sites(primary, alternate));
+    UpdateChecker& checker = rig.Checker(2220);  // even: the alternate site first
     FakeUpdateSettings settings;
     UpdateDialog* dialog = checker.OpenDialog(settings);
     QSignalSpy done(&checker, &UpdateChecker::checkFinished);
     dialog->check_now_button()->click();
     QVERIFY(done.wait(10000));
-    QCOMPARE(host.messages.messages,
+    QCOMPARE(rig.host.messages.messages,
              (std::vector<std::string>{
                  "The Internet connection may be bad. I'll check 127.0.0.1.",
                  "I can't find a newer version of Moralix on 127.0.0.1 or 127.0.0.1."}));
-    QTRY_VERIFY(host.on_show == nullptr);
+    QTRY_VERIFY(rig.host.on_show == nullptr);
     QCOMPARE(alternate.requests(), QStringList{"/mx/mxver.txt"});
-    QVERIFY(programs.started.empty());
+    QVERIFY(rig.programs.started.empty());
 
     // A site that never answers gives up after the idle time, as a bad connection.
     TestWebServer silent;
     silent.Route("/mx/mxver.txt", {200, {}, {}, true, 0});
+    Rig silent_rig(Sites(silent, silent));
     platform::NetworkHttpClient impatient(300);
-    OnlinePlaces silent_places = Places(folder, Sites(silent, silent));
-    UpdateChecker waiting(host, {host.messages, host.urls, programs, impatient}, silent_places,
-                          [](int) { return 1; });
     std::optional<CheckResult> result;
-    waiting.CheckSite(0, [&](CheckResult r) { result = r; });
+    silent_rig.Checker(1, &impatient).CheckSite(0, [&](CheckResult r) { result = r; });
     QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 5000);
     QCOMPARE(*result, CheckResult::kUnreadable);
   }
@@ -206,24 +219,18 @@ class OnlineDialogsTest : public QObject {
     TestWebServer primary;
     primary.Route("/mx/mxver.txt", Version("20190326"));
     primary.Route("/mx/mxsetup", {200, "too short", {}, false, 0});
-    FakeHost host;
-    host.messages.answer_yes = true;
-    platform::NetworkHttpClient http;
-    platform::RecordingProgramLauncher programs;
-    QTemporaryDir folder;
-    OnlinePlaces places = Places(folder, Sites(primary, primary));
-    places.program = Program::kMoratally;
-    UpdateChecker checker(host, {host.messages, host.urls, programs, http}, places,
-                          [](int) { return 1; });
+    Rig rig(Sites(primary, primary));
+    rig.host.messages.answer_yes = true;
+    rig.places.program = Program::kMoratally;
     std::optional<CheckResult> result;
-    checker.CheckSite(0, [&](CheckResult r) { result = r; });
+    rig.Checker(1).CheckSite(0, [&](CheckResult r) { result = r; });
     QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 10000);
-    QCOMPARE(host.messages.messages,
+    QCOMPARE(rig.host.messages.messages,
              std::vector<std::string>{
                  "Error in updating Moratally. Please check your Internet connection!"});
-    QVERIFY(programs.started.empty());
-    QVERIFY(!host.quit);
-    QVERIFY(!QFile::exists(folder.filePath("MX/mxsetup")));
+    QVERIFY(rig.programs.started.empty());
+    QVERIFY(!rig.host.quit);
+    QVERIFY(!QFile::exists(rig.folder.filePath("MX/mxsetup")));
   }
 
   void TheAutomaticCheckCountsStarts() {
@@ -231,13 +238,8 @@ class OnlineDialogsTest : public QObject {
     TestWebServer alternate;
     primary.Route("/mx/mxver.txt", Version("20190325"));
     alternate.Route("/mx/mxver.txt", Version("2019032"));
-    FakeHost host;
-    platform::NetworkHttpClient http;
-    platform::RecordingProgramLauncher programs;
-    QTemporaryDir folder;
-    OnlinePlaces places = Places(folder, Sites(primary, alternate));
-    UpdateChecker checker(host, {host.messages, host.urls, programs, http}, places,
-                          [](int) { return 7; });
+    Rig rig(Sites(primary, alternate));
+    UpdateChecker& checker = rig.Checker(7);
 
     FakeUpdateSettings never;
     never.auto_check_value = 3;
@@ -256,19 +258,14 @@ class OnlineDialogsTest : public QObject {
     checker.RunAutomaticCheck(due);
     QVERIFY(done.wait(10000));
     QCOMPARE(due.count, 9);
-    QVERIFY(host.messages.messages.empty());
+    QVERIFY(rig.host.messages.messages.empty());
     QCOMPARE(primary.requests().size() + alternate.requests().size(), 2);
-    QCOMPARE(host.statuses.back(), std::string("Moralix"));
+    QCOMPARE(rig.host.statuses.back(), std::string("Moralix"));
   }
 
   void WithoutSitesNothingGoesOnline() {
-    FakeHost host;
-    platform::NetworkHttpClient http;
-    platform::RecordingProgramLauncher programs;
-    QTemporaryDir folder;
-    OnlinePlaces places = Places(folder, SiteTable{});
-    UpdateChecker checker(host, {host.messages, host.urls, programs, http}, places,
-                          [](int) { return 1; });
+    Rig rig(SiteTable{});
+    UpdateChecker& checker = rig.Checker(1);
     FakeUpdateSettings settings;
     settings.count = 1;
     checker.RunAutomaticCheck(settings);
@@ -279,36 +276,29 @@ class OnlineDialogsTest : public QObject {
     QVERIFY(dialog->check_now_button() == nullptr);
     dialog->close_button()->click();
 
-    AboutBox about(host, host.urls, places, &host.window);
+    AboutBox about(rig.host, rig.host.urls, rig.places, &rig.host.window);
     QVERIFY(about.link_button(AboutBox::Link::kDownloadPage) == nullptr);
     QVERIFY(about.link_button(AboutBox::Link::kData) != nullptr);
   }
 
   void DeletingTheSetupFileAndTheSiteButtons() {
-    FakeHost host;
-    platform::NetworkHttpClient http;
-    platform::RecordingProgramLauncher programs;
-    QTemporaryDir folder;
-    OnlinePlaces places =
-        Places(folder, ParseSites("https://one.example.org/mx https://two.example.net/mx"));
-    UpdateChecker checker(host, {host.messages, host.urls, programs, http}, places,
-                          [](int) { return 1; });
+    Rig rig(ParseSites("https://one.example.org/mx https://two.example.net/mx"));
     FakeUpdateSettings settings;
     settings.del_setup_value = false;
     settings.auto_check_value = 1;
-    UpdateDialog* dialog = checker.OpenDialog(settings);
+    UpdateDialog* dialog = rig.Checker(1).OpenDialog(settings);
     QVERIFY(dialog->auto_check_button(1)->isChecked());
     dialog->auto_check_button(3)->click();
     QCOMPARE(settings.auto_check_value, 3);
-    QFile left(folder.filePath("MX/mxsetup"));
-    left.open(QIODevice::WriteOnly);
+    QFile left(rig.folder.filePath("MX/mxsetup"));
+    QVERIFY(left.open(QIODevice::WriteOnly));
     left.close();
     dialog->del_setup_box()->click();
     QVERIFY(settings.del_setup_value);
     QVERIFY(!left.exists());
     QCOMPARE(dialog->site_button(1)->text(), QStringLiteral("two.example.net/mx"));
     dialog->site_button(1)->click();
-    QCOMPARE(host.urls.opened.back(), QUrl("https://two.example.net/mx"));
+    QCOMPARE(rig.host.urls.opened.back(), QUrl("https://two.example.net/mx"));
     dialog->close_button()->click();
   }
 

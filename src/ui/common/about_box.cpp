@@ -113,8 +113,7 @@ AboutBox::AboutBox(DialogHost& host, platform::UrlOpener& urls, const OnlinePlac
 
   auto* row = new QHBoxLayout;
   row->addStretch();
-  ok_ = new QPushButton(QStringLiteral("OK"), this);
-  ok_->setAccessibleName(QStringLiteral("OK"));
+  ok_ = NamedButton(QStringLiteral("OK"), this);
   ok_->setDefault(true);
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
   row->addWidget(ok_);

@@ -37,18 +37,15 @@ CloudDialog::CloudDialog(DialogHost& host, platform::UrlOpener& urls, CloudDialo
   layout->addWidget(use_);
 
   auto* row = new QHBoxLayout;
-  sign_up_ = new QPushButton(QStringLiteral("Set up Dropbox account"), this);
-  sign_up_->setAccessibleName(QStringLiteral("Set up Dropbox account"));
+  sign_up_ = NamedButton(QStringLiteral("Set up Dropbox account"), this);
   connect(sign_up_, &QPushButton::clicked, this,
           [this, &urls] { urls.Open(QUrl(platform::ToQString(setup_.sign_up_address))); });
   row->addWidget(sign_up_);
-  choose_ = new QPushButton(QStringLiteral("&Choose another sync folder..."), this);
-  choose_->setAccessibleName(QStringLiteral("Choose another sync folder"));
+  choose_ = NamedButton(QStringLiteral("&Choose another sync folder..."), this);
   connect(choose_, &QPushButton::clicked, this, &CloudDialog::ChooseFolder);
   row->addWidget(choose_);
   row->addStretch();
-  ok_ = new QPushButton(QStringLiteral("OK"), this);
-  ok_->setAccessibleName(QStringLiteral("OK"));
+  ok_ = NamedButton(QStringLiteral("OK"), this);
   ok_->setDefault(true);
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
   row->addWidget(ok_);

@@ -8,6 +8,12 @@
 
 namespace mx::ui {
 
+QPushButton* NamedButton(const QString& caption, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setAccessibleName(QString(caption).remove(QLatin1Char('&')).simplified());
+  return button;
+}
+
 ProgramDialog::ProgramDialog(DialogHost& host, QWidget* parent) : QDialog(parent), host_(host) {
   setPalette(DialogPalette(host_.colours(), palette()));
   setAutoFillBackground(true);

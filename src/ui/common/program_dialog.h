@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPushButton>
 #include <string>
 
 #include "preferences/colours.h"
@@ -32,6 +33,9 @@ class DialogHost {
   virtual void DialogOpened(QDialog* dialog) = 0;
   virtual void DialogClosed(QDialog* dialog) = 0;
 };
+
+// A push button whose accessible name is its caption without the "&" marks and line breaks.
+QPushButton* NamedButton(const QString& caption, QWidget* parent);
 
 class ProgramDialog : public QDialog {
   Q_OBJECT

@@ -73,8 +73,7 @@ SupplementsDialog::SupplementsDialog(DialogHost& host, OnlineServices services,
       new QPushButton(QStringLiteral("&Download area PDFs to disk\n (to load faster)"), this);
   download_->setAccessibleName(QStringLiteral("Download area PDFs to disk"));
   connect(download_, &QPushButton::clicked, this, &SupplementsDialog::DownloadArea);
-  browser_ = new QPushButton(QStringLiteral("&Get items through Web browser instead"), this);
-  browser_->setAccessibleName(QStringLiteral("Get items through Web browser instead"));
+  browser_ = NamedButton(QStringLiteral("&Get items through Web browser instead"), this);
   connect(browser_, &QPushButton::clicked, this, [this] {
     const Site& site = places_.sites.sites[alternate() ? 1 : 0];
     services_.urls.Open(QUrl(platform::ToQString(site.base + "/index.htm#S")));
@@ -89,8 +88,7 @@ SupplementsDialog::SupplementsDialog(DialogHost& host, OnlineServices services,
   ok_->setAccessibleName(QStringLiteral("Open the highlighted supplement"));
   ok_->setDefault(true);
   connect(ok_, &QPushButton::clicked, this, &SupplementsDialog::OpenSelected);
-  close_ = new QPushButton(QStringLiteral("Close"), this);
-  close_->setAccessibleName(QStringLiteral("Close"));
+  close_ = NamedButton(QStringLiteral("Close"), this);
   connect(close_, &QPushButton::clicked, this, &QDialog::reject);
   buttons->addWidget(ok_);
   buttons->addWidget(close_);

@@ -14,8 +14,7 @@ UpdateDialog::UpdateDialog(DialogHost& host, const ProgramTexts& texts, const Si
     : ProgramDialog(host, parent), settings_(settings) {
   setWindowTitle(platform::ToQString(texts.update_title));
   auto* layout = new QVBoxLayout(this);
-  close_ = new QPushButton(QStringLiteral("C&lose"), this);
-  close_->setAccessibleName(QStringLiteral("Close"));
+  close_ = NamedButton(QStringLiteral("C&lose"), this);
   connect(close_, &QPushButton::clicked, this, &QDialog::reject);
 
   if (!sites.configured()) {
@@ -51,8 +50,7 @@ UpdateDialog::UpdateDialog(DialogHost& host, const ProgramTexts& texts, const Si
   top->addWidget(frame);
 
   auto* buttons = new QVBoxLayout;
-  check_now_ = new QPushButton(QStringLiteral("&Check now"), this);
-  check_now_->setAccessibleName(QStringLiteral("Check now"));
+  check_now_ = NamedButton(QStringLiteral("&Check now"), this);
   check_now_->setDefault(true);
   connect(check_now_, &QPushButton::clicked, this, &UpdateDialog::checkNowRequested);
   buttons->addWidget(check_now_);
