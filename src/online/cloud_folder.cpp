@@ -39,6 +39,11 @@ fs::path CloudDataFolder(const fs::path& cloud_folder) {
   return cloud_folder / kCloudDataFolderName;
 }
 
+fs::path FindCloudDataFolder(const CloudFolderPlaces& places) {
+  std::optional<fs::path> cloud = FindCloudFolder(places);
+  return cloud ? CloudDataFolder(*cloud) : fs::path();
+}
+
 std::optional<fs::path> PickedCloudFolder(const fs::path& config_folder) {
   if (config_folder.empty()) return std::nullopt;
   std::optional<std::string> text = ReadFileLimited(config_folder / kPickedCloudFolderFile, 4096);

@@ -30,6 +30,8 @@ std::optional<std::filesystem::path> FindCloudFolder(const CloudFolderPlaces& pl
 
 // The cloud data folder: cloud folder + "MX".
 std::filesystem::path CloudDataFolder(const std::filesystem::path& cloud_folder);
+// The cloud data folder of the cloud folder found in the places; empty when there is none.
+std::filesystem::path FindCloudDataFolder(const CloudFolderPlaces& places);
 
 // The folder picked on this computer, as remembered (it may no longer exist).
 std::optional<std::filesystem::path> PickedCloudFolder(const std::filesystem::path& config_folder);

@@ -27,10 +27,7 @@ inline CollectionFolders CollectorFolders() {
   folders.data_folder = MoratallyDataFolder(inputs);
   std::error_code ignored;
   std::filesystem::create_directories(folders.data_folder, ignored);
-  if (std::optional<std::filesystem::path> cloud =
-          FindCloudFolder(CloudFolderPlacesFromEnvironment())) {
-    folders.cloud_folder = CloudDataFolder(*cloud);
-  }
+  folders.cloud_folder = FindCloudDataFolder(CloudFolderPlacesFromEnvironment());
   return folders;
 }
 
