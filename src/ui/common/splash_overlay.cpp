@@ -8,7 +8,7 @@
 namespace mx::ui {
 
 SplashOverlay::SplashOverlay(QWidget* window) : QLabel(window) {
-  setAlignment(Qt::AlignCenter);
+  setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   setWordWrap(true);
   setAutoFillBackground(true);
   setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -35,6 +35,8 @@ void SplashOverlay::ShowText(const std::string& text) {
 void SplashOverlay::Fit() {
   QWidget* window = parentWidget();
   setGeometry(window->rect());
+  // The text stands in the upper part, clear of a progress box in the middle.
+  setContentsMargins(8, window->height() / 8, 8, 0);
   QFont large(kVeraSerifFamily);
   large.setBold(true);
   large.setPixelSize(std::max(12, window->height() / 10));

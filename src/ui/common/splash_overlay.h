@@ -10,6 +10,7 @@ namespace mx::ui {
 class SplashOverlay : public QLabel {
   Q_OBJECT
  public:
+  // Covers the widget (a window's client area).
   explicit SplashOverlay(QWidget* window);
   // Shows the text (Windows-1252) filling the window; an empty text hides it.
   void ShowText(const std::string& text);

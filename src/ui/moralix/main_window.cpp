@@ -145,7 +145,7 @@ void MainWindow::Initialise() {
 }
 
 void MainWindow::CreateOnlineController() {
-  splash_ = new SplashOverlay(this);
+  splash_ = new SplashOverlay(screen_area_);
   TutorWindowHooks hooks;
   hooks.dialogs = this;
   hooks.show_status = [this](const std::string& text) { SetTransientTitle(text); };
