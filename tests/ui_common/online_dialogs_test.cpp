@@ -381,6 +381,29 @@ class OnlineDialogsTest : public QObject {
     for (const auto& [number, entry] : strings) QVERIFY(entry.size() <= kMaxStringLength);
   }
 
+  void SupplementsDownloadAnAreaWithTheTitleAsProgress() {
+    TestWebServer server;
+    server.Route("/mx/docs/manual.pdf", {200, QByteArray(300, 'p'), {}, false, 0});
+    Rig rig(Sites(server, server));
+    SupplementCatalogue catalogue({{1100, "Books"},
+                                   {1101, "manual|Teacher's manual|"},
+                                   {1102, "slides|Chapter slides|"},
+                                   {1103, "notes.txt|Notes|"},
+                                   {1104, "https://iep.utm.edu/|Encyclopedia|"}});
+    int area = 100;
+    SupplementsDialog dialog(rig.host, {rig.host.messages, rig.host.urls, rig.programs, rig.http},
+                             rig.places, ResourceIndex(), catalogue, area, "", &rig.host.window);
+    QStringList titles;
+    connect(&dialog, &QWidget::windowTitleChanged, [&](const QString& title) { titles << title; });
+    dialog.download_button()->click();
+    QString docs = rig.folder.filePath("MX/Docs/");
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.windowTitle(), "Some PDFs did not copy to " + docs, 10000);
+    QCOMPARE(titles.mid(0, 2), (QStringList{"Copying manual.pdf ...", "Copying slides.pdf ..."}));
+    QCOMPARE(server.requests(), (QStringList{"/mx/docs/manual.pdf", "/mx/docs/slides.pdf"}));
+    QVERIFY(QFile::exists(docs + "manual.pdf"));
+    QVERIFY(!QFile::exists(docs + "slides.pdf"));  // the server's error page is not kept
+  }
+
   void AboutBoxButtonsOpenSitesAndFolders() {
     FakeHost host;
     QTemporaryDir folder;

@@ -64,7 +64,8 @@ QDialog* OnlineCommands::OpenSupplements(int& current_area, const std::string& t
                                       title_text, host_.dialog_host().host_window()));
 }
 
-CloudDialog* OnlineCommands::OpenCloud(bool syncing, std::function<void(bool use)> on_ok) {
+CloudDialog* OnlineCommands::OpenCloud(bool syncing, std::function<void(bool use)> on_ok,
+                                       std::function<void()> turn_off) {
   CloudDialogSetup setup;
   setup.text =
       std::string(resources_.Find(kTextResourceType, TextsOf(places_.program).cloud_text_resource)
@@ -80,8 +81,9 @@ CloudDialog* OnlineCommands::OpenCloud(bool syncing, std::function<void(bool use
         owner, QStringLiteral("Pick the folder that your sync service keeps in step"));
     return fs::path(folder.toStdString());
   };
-  setup.no_cloud_folder = [this](QWidget* owner) {
+  setup.no_cloud_folder = [this, turn_off = std::move(turn_off)](QWidget* owner) {
     services_.messages.ShowMessage(owner, kNoCloudFolderMessage);
+    if (turn_off) turn_off();
   };
   auto* dialog = new CloudDialog(host_.dialog_host(), services_.urls, std::move(setup),
                                  host_.dialog_host().host_window());

@@ -33,8 +33,10 @@ class OnlineCommands : public QObject {
   QDialog* OpenViewer(Viewer viewer, const QFont& font);
   // current_area lives as long as the program; title_text selects the matching item.
   QDialog* OpenSupplements(int& current_area, const std::string& title_text);
-  // The cloud dialog; on_ok gets the box's state when OK is pressed.
-  CloudDialog* OpenCloud(bool syncing, std::function<void(bool use)> on_ok);
+  // The cloud dialog; on_ok gets the box's state when OK is pressed. Ticking the box with no
+  // cloud folder shows the message and calls turn_off (sync goes off in the program's memory).
+  CloudDialog* OpenCloud(bool syncing, std::function<void(bool use)> on_ok,
+                         std::function<void()> turn_off = {});
   // The score processor's help page, written to the documents folder and opened there (or on
   // the web site when it cannot be written).
   void OpenHelpPage();

@@ -116,14 +116,19 @@ void OnlineController::Run(int command) {
 }
 
 void OnlineController::OpenCloudDialog() {
-  CloudDialog* dialog = commands_.OpenCloud(options_.syncing, [this](bool use) {
+  auto turn_off = [this] {
+    options_.syncing = false;
+    hooks_.syncing_changed();
+  };
+  auto on_ok = [this](bool use) {
     options_.syncing = use;
     hooks_.syncing_changed();
     if (use) {
       settings_.WriteSetting(key::kSyncing, "1");
       SyncNow();
     }
-  });
+  };
+  CloudDialog* dialog = commands_.OpenCloud(options_.syncing, on_ok, turn_off);
   // However the dialog closed, the setting records the state it left.
   connect(dialog, &QDialog::finished, this,
           [this] { settings_.WriteSetting(key::kSyncing, options_.syncing ? "1" : "0"); });
