@@ -17,9 +17,8 @@ class MessageService {
   virtual ~MessageService() = default;
   // A message with an OK button; returns when it is closed. text: Windows-1252.
   virtual void ShowMessage(QWidget* owner, const std::string& text) = 0;
-  // A question with Yes and No buttons; true for Yes. A service that cannot ask answers No, so
-  // nothing is done without the user's word.
-  virtual bool AskYesNo(QWidget* /*owner*/, const std::string& /*text*/) { return false; }
+  // A question with Yes and No buttons (a warning icon when warning is set); true for Yes.
+  virtual bool AskYesNo(QWidget* owner, const std::string& text, bool warning) = 0;
 };
 
 // Opening web addresses, mail links and documents with the desktop's default programs.
@@ -51,7 +50,7 @@ class QtMessageService : public MessageService {
  public:
   explicit QtMessageService(QString caption) : caption_(std::move(caption)) {}
   void ShowMessage(QWidget* owner, const std::string& text) override;
-  bool AskYesNo(QWidget* owner, const std::string& text) override;
+  bool AskYesNo(QWidget* owner, const std::string& text, bool warning) override;
 
  private:
   QString caption_;

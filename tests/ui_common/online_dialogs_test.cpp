@@ -159,7 +159,7 @@ class OnlineDialogsTest : public QObject {
     primary.Route("/mx/mxsetup", {200, setup, {}, false, 0});
     alternate.Route("/mx/mxver.txt", Version("20190325"));
     Rig rig(Sites(primary, alternate));
-    rig.host.messages.answer_yes = true;
+    rig.host.messages.answers.push_back(true);
     platform::NetworkHttpClient trusting(15000, {TestWebServer::Certificate()});
     platform::DetachedProgramLauncher programs;
     // An odd draw: the primary site first.
@@ -220,7 +220,7 @@ class OnlineDialogsTest : public QObject {
     primary.Route("/mx/mxver.txt", Version("20190326"));
     primary.Route("/mx/mxsetup", {200, "too short", {}, false, 0});
     Rig rig(Sites(primary, primary));
-    rig.host.messages.answer_yes = true;
+    rig.host.messages.answers.push_back(true);
     rig.places.program = Program::kMoratally;
     std::optional<CheckResult> result;
     rig.Checker(1).CheckSite(0, [&](CheckResult r) { result = r; });

@@ -157,7 +157,8 @@ void UpdateChecker::OfferUpdate(int index, std::function<void(CheckResult)> done
   QWidget* owner = QApplication::activeWindow();
   if (owner == nullptr) owner = host_.dialog_host().host_window();
   bool yes =
-      services_.messages.AskYesNo(owner, UpdateOffer(places_.program, places_.sites.sites[index]));
+      services_.messages.AskYesNo(
+      owner, UpdateOffer(places_.program, places_.sites.sites[index]), false);
   if (!yes) {
     host_.RestoreTitle();
     done(CheckResult::kNewer);
