@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "common/path_case.h"
+#include "online/update_check.h"
 
 namespace mx {
 
@@ -46,8 +47,7 @@ MoratallySettings LoadMoratallySettings(const ProfileStore& settings, bool cloud
 void DeleteLeftoverSetup(const std::filesystem::path& data_folder,
                          const MoratallySettings& settings) {
   if (!settings.delete_setup) return;
-  std::error_code ignored;
-  std::filesystem::remove(MatchExistingCase(data_folder / kLeftoverSetupFileName), ignored);
+  DeleteLeftoverSetup(data_folder);
 }
 
 void SaveExitSettings(ProfileStore& settings, std::string_view location_box,

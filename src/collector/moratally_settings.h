@@ -15,7 +15,6 @@ inline constexpr char kMoratallySettingsFileName[] = "Moratally.ini";
 inline constexpr char kMoratallySection[] = "Moratally";
 inline constexpr char kMoratallyVersionDate[] = "20190325";
 inline constexpr char kTempIniFileName[] = "Temp.ini";
-inline constexpr char kLeftoverSetupFileName[] = "MXSetup.exe";
 
 // The keys of the "Moratally" section.
 namespace moratally_keys {

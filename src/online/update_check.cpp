@@ -1,8 +1,22 @@
 #include "online/update_check.h"
 
+#include <system_error>
+
 #include "common/text.h"
 
 namespace mx {
+
+void DeleteLeftoverSetup(const std::filesystem::path& data_folder) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(data_folder, error), end; !error && it != end;
+       it.increment(error)) {
+    std::string name = it->path().filename().string();
+    if (EqualsIgnoreCase(name, kSetupFileName) || EqualsIgnoreCase(name, "mxsetup.exe")) {
+      std::error_code ignored;
+      std::filesystem::remove(it->path(), ignored);
+    }
+  }
+}
 
 CheckResult ClassifyVersion(const std::optional<std::string>& bytes, std::string_view build_date) {
   std::string version = "00000000";

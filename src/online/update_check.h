@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,10 @@ inline constexpr std::string_view kSetupFileName = "mxsetup";
 inline constexpr std::size_t kSmallestSetup = 101;
 // The largest setup program that is accepted.
 inline constexpr std::size_t kLargestSetup = 256u * 1024u * 1024u;
+
+// Deletes the setup program an update left in the data folder: "mxsetup", or "mxsetup.exe" from
+// an older version (any letter case).
+void DeleteLeftoverSetup(const std::filesystem::path& data_folder);
 
 // The verdict on what was read from a version file: the first eight bytes (a shorter answer
 // stands for "00000000", as does a read that failed: pass nullopt).

@@ -2,11 +2,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <string>
 #include <vector>
 
 #include "collector/moratally_settings.h"
+#include "online/cloud_folder.h"
+#include "online/sites.h"
+#include "platform/http_client.h"
 #include "platform/mount_monitor.h"
 #include "platform/native_path.h"
 #include "platform/services.h"
@@ -54,11 +56,9 @@ int main(int argc, char** argv) {
   inputs.program_on_removable_volume = mx::platform::IsOnRemovableDrive(program_folder);
   inputs.user = mx::DataFolderInputsFromEnvironment();
   startup.folders.data_folder = mx::MoratallyDataFolder(inputs);
-  QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-  if (!desktop.isEmpty()) {
-    startup.folders.cloud_folder =
-        mx::platform::ToNativePath(QDir(desktop).filePath(QStringLiteral("Dropbox/MX")));
-  }
+  startup.cloud_places = mx::CloudFolderPlacesFromEnvironment();
+  startup.folders.cloud_folder = mx::FindCloudDataFolder(startup.cloud_places);
+  startup.sites = mx::ConfiguredSites();
 
   mx::platform::SystemMountMonitor drives(
       mx::platform::SystemMountMonitor::ImagesAllowedByEnvironment());
@@ -75,8 +75,10 @@ int main(int argc, char** argv) {
   mx::platform::DetachedProgramLauncher programs;
   mx::ui::QtFileDialogs files;
   mx::ui::PrintDialogChooser printers;
+  mx::platform::NetworkHttpClient http;
   mx::ui::TallyServices services{
-      messages, urls, programs, drives, files, printers, [&instance] { instance.Release(); }};
+      messages, urls, programs, drives, files, printers, [&instance] { instance.Release(); },
+      &http};
 
   mx::ui::TallyWindow window(std::move(startup), services);
   QObject::connect(&instance, &mx::platform::SingleInstance::frontRequested, &window,

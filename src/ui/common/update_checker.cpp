@@ -36,15 +36,7 @@ fs::path UpdateChecker::setup_file() const {
 }
 
 void UpdateChecker::DeleteLeftoverSetup() {
-  std::error_code error;
-  for (fs::directory_iterator it(places_.data_folder, error), end; !error && it != end;
-       it.increment(error)) {
-    std::string name = it->path().filename().string();
-    if (EqualsIgnoreCase(name, kSetupFileName) || EqualsIgnoreCase(name, "mxsetup.exe")) {
-      std::error_code ignored;
-      fs::remove(it->path(), ignored);
-    }
-  }
+  mx::DeleteLeftoverSetup(places_.data_folder);
 }
 
 void UpdateChecker::Cancel() {
@@ -156,8 +148,7 @@ void UpdateChecker::OfferUpdate(int index, std::function<void(CheckResult)> done
   if (QDialog* open = host_.dialog_on_show(); open != nullptr) open->accept();
   QWidget* owner = QApplication::activeWindow();
   if (owner == nullptr) owner = host_.dialog_host().host_window();
-  bool yes =
-      services_.messages.AskYesNo(
+  bool yes = services_.messages.AskYesNo(
       owner, UpdateOffer(places_.program, places_.sites.sites[index]), false);
   if (!yes) {
     host_.RestoreTitle();
