@@ -28,6 +28,7 @@ CloudDialog::CloudDialog(DialogHost& host, platform::UrlOpener& urls, CloudDialo
   use_->setAccessibleName(QStringLiteral("Use cloud sync"));
   use_->setChecked(setup_.syncing);
   connect(use_, &QCheckBox::toggled, this, [this](bool on) {
+    ShowFolder();  // a sync folder may have appeared since the dialog opened
     if (on && !setup_.find_folder()) {
       if (setup_.no_cloud_folder) setup_.no_cloud_folder(this);
       QSignalBlocker block(use_);
