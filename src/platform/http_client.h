@@ -1,22 +1,17 @@
 #pragma once
 
 #include <QByteArray>
-#include <QList>
-#include <QObject>
-#include <QPointer>
-#include <QSaveFile>
-#include <QSslCertificate>
 #include <QString>
-#include <QTimer>
-#include <QUrl>
+#include <functional>
 #include <memory>
-
-class QNetworkAccessManager;
-class QNetworkReply;
 
 // Fetching files from the web sites: asynchronous, cancellable, with a time limit on silence and
 // a cap on size. Only HTTPS addresses are fetched (plain HTTP only from loopback addresses), a
 // redirect never leads from HTTPS to HTTP, and server certificates are always checked.
+//
+// This header needs Qt Core only: the client on Qt Network lives in a module that the programs
+// load the first time they fetch something (LoadableHttpClient), so that starting a program
+// never pays for loading the network libraries.
 namespace mx::platform {
 
 struct FetchRequest {
@@ -30,8 +25,15 @@ struct FetchRequest {
   QString file;
 };
 
-class Fetch : public QObject {
-  Q_OBJECT
+// What a fetch reports, always from the event loop (never inside the call that started it).
+struct FetchReport {
+  std::function<void(qint64 received, qint64 total)> progress;
+  // Once, when the fetch has ended (outcome() tells how). Do not destroy the fetch inside this
+  // call: hand it to DeleteLater.
+  std::function<void()> finished;
+};
+
+class Fetch {
  public:
   enum class Outcome {
     kRunning,
@@ -44,17 +46,13 @@ class Fetch : public QObject {
     kCancelled,
   };
 
-  using QObject::QObject;
+  virtual ~Fetch() = default;  // destroying a running fetch ends it without a report
+  // Ends the fetch; finished reports kCancelled.
   virtual void Cancel() = 0;
   Outcome outcome() const { return outcome_; }
   const QByteArray& body() const { return body_; }
   qint64 received() const { return received_; }
   const QString& error_text() const { return error_text_; }
-
- signals:
-  void progress(qint64 received, qint64 total);
-  // Emitted once, always after the call that started the fetch has returned.
-  void finished();
 
  protected:
   Outcome outcome_ = Outcome::kRunning;
@@ -63,48 +61,34 @@ class Fetch : public QObject {
   QString error_text_;
 };
 
+// Destroys the fetch once the event loop runs again (safe inside its finished report).
+void DeleteLater(std::unique_ptr<Fetch> fetch);
+
 class HttpClient {
  public:
   virtual ~HttpClient() = default;
-  // Starts a fetch owned by parent; it reports finished() exactly once.
-  virtual Fetch* Start(const FetchRequest& request, QObject* parent) = 0;
+  virtual std::unique_ptr<Fetch> Start(const FetchRequest& request, FetchReport report) = 0;
 };
 
-// The client on Qt Network.
-class NetworkHttpClient : public HttpClient {
+// The programs' client: loads the network module ("mx_http" beside the program) on the first
+// fetch and hands every fetch to it. Without the module every fetch fails with a message.
+class LoadableHttpClient : public HttpClient {
  public:
-  // idle_timeout_ms: the fetch fails when nothing arrives for this long. extra_roots: further
-  // certificate authorities to trust besides the system's (tests).
-  explicit NetworkHttpClient(int idle_timeout_ms = 15000, QList<QSslCertificate> extra_roots = {});
-  ~NetworkHttpClient() override;
-  Fetch* Start(const FetchRequest& request, QObject* parent) override;
+  explicit LoadableHttpClient(QString module_path = {});
+  ~LoadableHttpClient() override;
+  std::unique_ptr<Fetch> Start(const FetchRequest& request, FetchReport report) override;
+  // The module's file as looked for (beside the program unless given).
+  const QString& module_path() const { return module_path_; }
 
  private:
-  std::unique_ptr<QNetworkAccessManager> manager_;
-  int idle_timeout_ms_;
-  QList<QSslCertificate> extra_roots_;
+  QString module_path_;
+  bool tried_ = false;
+  std::unique_ptr<HttpClient> loaded_;
+  QString load_error_;
 };
 
-// The client's fetch (public so that the client can make it).
-class NetworkFetch : public Fetch {
-  Q_OBJECT
- public:
-  NetworkFetch(QNetworkAccessManager& manager, const FetchRequest& request, int idle_timeout_ms,
-               const QList<QSslCertificate>& extra_roots, QObject* parent);
-  ~NetworkFetch() override;
-  void Cancel() override;
-
- private:
-  void OnReadyRead();
-  void OnFinished();
-  void Finish(Outcome outcome, const QString& error = {});
-  bool Store(const QByteArray& bytes);
-
-  FetchRequest request_;
-  QPointer<QNetworkReply> reply_;
-  std::unique_ptr<QSaveFile> file_;
-  QTimer idle_;
-  QUrl current_;
-};
+// The module's entry point: a new client on Qt Network with the default idle time.
+using CreateHttpClientFunction = HttpClient* (*)();
+inline constexpr char kCreateHttpClientSymbol[] = "mx_create_http_client";
 
 }  // namespace mx::platform

@@ -1,10 +1,10 @@
 // The web client against real servers on the loopback address: plain HTTP and TLS, redirects,
 // silence, size caps, cancelling and downloads to a file.
-#include <QSignalSpy>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "platform/http_client.h"
+#include "platform/network_http_client.h"
 #include "test_web_server.h"
 
 namespace mx::platform {
@@ -16,9 +16,11 @@ namespace {
 
 // Runs one fetch to its end.
 std::unique_ptr<Fetch> Run(HttpClient& client, const FetchRequest& request) {
-  std::unique_ptr<Fetch> fetch(client.Start(request, nullptr));
-  QSignalSpy finished(fetch.get(), &Fetch::finished);
-  if (!finished.wait(10000)) qWarning("the fetch did not finish");
+  bool finished = false;
+  std::unique_ptr<Fetch> fetch = client.Start(request, {nullptr, [&finished] { finished = true; }});
+  if (!QTest::qWaitFor([&finished] { return finished; }, 10000)) {
+    qWarning("the fetch did not finish");
+  }
   return fetch;
 }
 
@@ -103,11 +105,28 @@ class HttpClientTest : public QObject {
     QCOMPARE(fetch->outcome(), Outcome::kHttpError);
     QCOMPARE(fetch->body(), QByteArray("<html>gone</html>"));
 
-    std::unique_ptr<Fetch> cancelled(client.Start(Get(server.root() + "/silent"), nullptr));
-    QSignalSpy finished(cancelled.get(), &Fetch::finished);
+    int reports = 0;
+    std::unique_ptr<Fetch> cancelled =
+        client.Start(Get(server.root() + "/silent"), {nullptr, [&reports] { ++reports; }});
     cancelled->Cancel();
-    QVERIFY(finished.wait(2000));
+    QCOMPARE(reports, 0);  // reported from the event loop, never inside the call
+    QTRY_COMPARE(reports, 1);
     QCOMPARE(cancelled->outcome(), Outcome::kCancelled);
+  }
+
+  void TheProgramsLoadTheClientOnTheirFirstFetch() {
+    TestWebServer server;
+    server.Route("/mx/mxver.txt", {200, "20190326", {}, false, 0});
+    LoadableHttpClient client;  // the module beside this test, as beside the programs
+    auto fetch = Run(client, Get(server.root() + "/mx/mxver.txt", 8, true));
+    QCOMPARE(fetch->outcome(), Outcome::kDone);
+    QCOMPARE(fetch->body(), QByteArray("20190326"));
+
+    LoadableHttpClient missing(QDir::temp().filePath(QStringLiteral("no-such-module")));
+    fetch = Run(missing, Get(server.root() + "/mx/mxver.txt", 8, true));
+    QCOMPARE(fetch->outcome(), Outcome::kFailed);
+    QVERIFY(fetch->error_text().contains(QStringLiteral("network module")));
+    QCOMPARE(server.requests().size(), 1);
   }
 
   void DownloadsToAFileOnlyWhenComplete() {

@@ -11,7 +11,7 @@
 
 #include "online/sites.h"
 #include "platform/fake_services.h"
-#include "platform/http_client.h"
+#include "platform/network_http_client.h"
 #include "ui/moralix/main_window.h"
 
 // A tutor's main window on a fresh data folder, with recording services, for the window tests.

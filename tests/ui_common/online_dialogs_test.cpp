@@ -14,6 +14,7 @@
 #include "content/builtin_resources.h"
 #include "online/supplements.h"
 #include "platform/fake_services.h"
+#include "platform/network_http_client.h"
 #include "test_web_server.h"
 #include "ui/common/about_box.h"
 #include "ui/common/balloon_text.h"

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
   start.portable = data.portable;
   start.cloud_places = mx::CloudFolderPlacesFromEnvironment();
   start.sites = mx::ConfiguredSites();
-  mx::platform::NetworkHttpClient http;
+  mx::platform::LoadableHttpClient http;
 
   mx::ui::MainWindow window(std::move(start), {messages, urls, programs, speech, http});
   mx::ui::ExitAfterPaint exit_after_paint(&window);

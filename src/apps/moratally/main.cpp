@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
   mx::platform::DetachedProgramLauncher programs;
   mx::ui::QtFileDialogs files;
   mx::ui::PrintDialogChooser printers;
-  mx::platform::NetworkHttpClient http;
+  mx::platform::LoadableHttpClient http;
   mx::ui::TallyServices services{
       messages, urls, programs, drives, files, printers, [&instance] { instance.Release(); },
       &http};

@@ -156,11 +156,10 @@ void SupplementsDialog::DownloadNext() {
   request.address = platform::ToQString(address);
   request.max_bytes = 64 * 1024 * 1024;
   request.file = QString::fromStdString((documents_folder() / name).string());
-  fetch_ = services_.http.Start(request, this);
-  connect(fetch_, &platform::Fetch::finished, this, [this, name] {
-    platform::Fetch* fetch = fetch_;
-    fetch_ = nullptr;
-    fetch->deleteLater();
+  platform::FetchReport report;
+  report.finished = [this, name] {
+    platform::Fetch* fetch = fetch_.get();
+    platform::DeleteLater(std::move(fetch_));
     std::error_code error;
     if (fetch->outcome() != platform::Fetch::Outcome::kDone ||
         !fs::is_regular_file(documents_folder() / name, error)) {
@@ -168,7 +167,8 @@ void SupplementsDialog::DownloadNext() {
     }
     if (fetch->outcome() == platform::Fetch::Outcome::kCancelled) return;
     DownloadNext();
-  });
+  };
+  fetch_ = services_.http.Start(request, std::move(report));
 }
 
 }  // namespace mx::ui

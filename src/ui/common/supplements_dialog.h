@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,7 @@ class SupplementsDialog : public ProgramDialog {
   QPushButton* ok_ = nullptr;
   std::vector<std::string> pending_;
   bool all_copied_ = true;
-  QPointer<platform::Fetch> fetch_;
+  std::unique_ptr<platform::Fetch> fetch_;
 };
 
 }  // namespace mx::ui

@@ -122,11 +122,10 @@ void UpdateChecker::CheckSite(int index, std::function<void(CheckResult)> done) 
   request.address = platform::ToQString(site.base + std::string(kVersionFile));
   request.max_bytes = static_cast<qint64>(kVersionBytes);
   request.stop_at_limit = true;
-  fetch_ = services_.http.Start(request, this);
-  connect(fetch_, &platform::Fetch::finished, this, [this, index, done] {
-    platform::Fetch* fetch = fetch_;
-    fetch_ = nullptr;
-    fetch->deleteLater();
+  platform::FetchReport report;
+  report.finished = [this, index, done] {
+    platform::Fetch* fetch = fetch_.get();
+    platform::DeleteLater(std::move(fetch_));
     if (fetch->outcome() == platform::Fetch::Outcome::kCancelled) {
       host_.RestoreTitle();
       done(CheckResult::kUnreadable);
@@ -141,7 +140,8 @@ void UpdateChecker::CheckSite(int index, std::function<void(CheckResult)> done) 
       return;
     }
     OfferUpdate(index, done);
-  });
+  };
+  fetch_ = services_.http.Start(request, std::move(report));
 }
 
 void UpdateChecker::OfferUpdate(int index, std::function<void(CheckResult)> done) {
@@ -179,18 +179,17 @@ void UpdateChecker::Download(int index, std::function<void(CheckResult)> done) {
       platform::ToQString(places_.sites.sites[index].base + "/" + std::string(kSetupFileName));
   request.max_bytes = static_cast<qint64>(kLargestSetup);
   request.file = PathText(setup_file());
-  fetch_ = services_.http.Start(request, this);
-  connect(fetch_, &platform::Fetch::progress, this, [this](qint64 received, qint64 total) {
+  platform::FetchReport report;
+  report.progress = [this](qint64 received, qint64 total) {
     if (progress_ == nullptr) return;
     if (total > 0 && total <= static_cast<qint64>(kLargestSetup)) {
       progress_->setMaximum(static_cast<int>(total / 1024));
       progress_->setValue(static_cast<int>(received / 1024));
     }
-  });
-  connect(fetch_, &platform::Fetch::finished, this, [this, done] {
-    platform::Fetch* fetch = fetch_;
-    fetch_ = nullptr;
-    fetch->deleteLater();
+  };
+  report.finished = [this, done] {
+    platform::Fetch* fetch = fetch_.get();
+    platform::DeleteLater(std::move(fetch_));
     downloading_ = false;
     if (progress_ != nullptr) progress_->deleteLater();
     host_.ShowSplash({});
@@ -212,7 +211,8 @@ void UpdateChecker::Download(int index, std::function<void(CheckResult)> done) {
     StartSetup();
     host_.RestoreTitle();
     done(CheckResult::kNewer);
-  });
+  };
+  fetch_ = services_.http.Start(request, std::move(report));
 }
 
 void UpdateChecker::StartSetup() {

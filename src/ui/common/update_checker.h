@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 #include "online/update_check.h"
 #include "ui/common/online_host.h"
@@ -53,7 +54,7 @@ class UpdateChecker : public QObject {
   OnlineServices services_;
   OnlinePlaces places_;
   std::function<int(int)> rand_int_;
-  QPointer<platform::Fetch> fetch_;
+  std::unique_ptr<platform::Fetch> fetch_;
   QPointer<QProgressDialog> progress_;
   bool downloading_ = false;
 };

@@ -52,7 +52,7 @@ TallyOnlineController::TallyOnlineController(QMainWindow& window, ScoreProcessor
       update_settings_(std::make_unique<SettingsAdapter>(processor.settings_file())) {
   platform::HttpClient* http = services.http;
   if (http == nullptr) {
-    own_http_ = std::make_unique<platform::NetworkHttpClient>();
+    own_http_ = std::make_unique<platform::LoadableHttpClient>();
     http = own_http_.get();
   }
   OnlinePlaces places;

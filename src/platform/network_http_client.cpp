@@ -1,4 +1,4 @@
-#include "platform/http_client.h"
+#include "platform/network_http_client.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,19 +16,20 @@ NetworkHttpClient::NetworkHttpClient(int idle_timeout_ms, QList<QSslCertificate>
 
 NetworkHttpClient::~NetworkHttpClient() = default;
 
-Fetch* NetworkHttpClient::Start(const FetchRequest& request, QObject* parent) {
+std::unique_ptr<Fetch> NetworkHttpClient::Start(const FetchRequest& request, FetchReport report) {
   // Made on first use: a program that never goes online never sets up the network stack.
   if (manager_ == nullptr) {
     manager_ = std::make_unique<QNetworkAccessManager>();
     manager_->setStrictTransportSecurityEnabled(true);
   }
-  return new NetworkFetch(*manager_, request, idle_timeout_ms_, extra_roots_, parent);
+  return std::make_unique<NetworkFetch>(*manager_, request, std::move(report), idle_timeout_ms_,
+                                        extra_roots_);
 }
 
 NetworkFetch::NetworkFetch(QNetworkAccessManager& manager, const FetchRequest& request,
-                           int idle_timeout_ms, const QList<QSslCertificate>& extra_roots,
-                           QObject* parent)
-    : Fetch(parent), request_(request), current_(request.address) {
+                           FetchReport report, int idle_timeout_ms,
+                           const QList<QSslCertificate>& extra_roots)
+    : request_(request), report_(std::move(report)), current_(request.address) {
   idle_.setSingleShot(true);
   idle_.setInterval(idle_timeout_ms);
   connect(&idle_, &QTimer::timeout, this,
@@ -121,7 +122,9 @@ void NetworkFetch::OnReadyRead() {
     Finish(Outcome::kFailed, file_ != nullptr ? file_->errorString() : QString());
     return;
   }
-  emit progress(received_, reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+  if (report_.progress) {
+    report_.progress(received_, reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+  }
   if (request_.stop_at_limit && received_ >= request_.max_bytes) Finish(Outcome::kDone);
 }
 
@@ -168,8 +171,13 @@ void NetworkFetch::Finish(Outcome outcome, const QString& error) {
     reply_->deleteLater();
     reply_ = nullptr;
   }
-  // Report from the event loop, so that a caller never sees the signal inside its own call.
-  QMetaObject::invokeMethod(this, &Fetch::finished, Qt::QueuedConnection);
+  // Report from the event loop, so that a caller never sees the report inside its own call.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (report_.finished) report_.finished();
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace mx::platform
