@@ -59,7 +59,7 @@ std::string Setting(TallyFixture& fixture, const std::string& key) {
 ui::TallyWindow& OpenWithClass(TallyFixture& fixture) {
   ui::TallyWindow& window = fixture.Open();
   fixture.files.folders.push_back(
-      platform::FromNativePath(fixture.ScoreFolder("usb", kClass).string()));
+      platform::PathToQString(fixture.ScoreFolder("usb", kClass).string()));
   Click(window.controls().browse);
   Click(window.controls().record);
   Click(window.controls().view_collection);
@@ -183,7 +183,7 @@ class TallyWindowTest : public QObject {
     QTest::keyClick(c.collection->lineEdit(), Qt::Key_Return);
     QCOMPARE(c.heading->text(), QStringLiteral("Viewing score collection file"));
     fixture.files.folders.push_back(
-        platform::FromNativePath(fixture.ScoreFolder("usb", kClass).string()));
+        platform::PathToQString(fixture.ScoreFolder("usb", kClass).string()));
     QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);  // Browse
     QTest::keyClick(&window, Qt::Key_R, Qt::AltModifier);  // Record
     QTRY_VERIFY(std::filesystem::exists(fixture.data_folder() / "period2.mxo"));
@@ -202,7 +202,7 @@ class TallyWindowTest : public QObject {
     std::filesystem::path drive = fixture.home.home() / "stick";
     std::filesystem::create_directories(drive / "MX");
     WriteFileAtomically(drive / "MX" / "Score.mx", ScoreFileText(kClass));
-    QString mount_point = platform::FromNativePath(drive.string());
+    QString mount_point = platform::PathToQString(drive.string());
 
     fixture.drives.Plug(mount_point, QStringLiteral("stick"));
     QCOMPARE(Items(c.drives), QStringList({mount_point + " - STICK"}));
@@ -263,9 +263,9 @@ class TallyWindowTest : public QObject {
 
     preview->RunCommand(ui::preview_command::kViewTempFile);
     QCOMPARE(QDir::cleanPath(fixture.urls.opened.back().toLocalFile()),
-             QDir::cleanPath(platform::FromNativePath(fixture.data_folder())));
+             QDir::cleanPath(platform::PathToQString(fixture.data_folder())));
 
-    fixture.files.saves.push_back(platform::FromNativePath(fixture.home.home() / "class.csv"));
+    fixture.files.saves.push_back(platform::PathToQString(fixture.home.home() / "class.csv"));
     preview->RunCommand(ui::preview_command::kSaveCsv);
     QVERIFY(StartsWith(ReadWholeFile(fixture.home.home() / "class.csv").value_or(""),
                        "Student,Ethics,Logic,Average\r\n"));
@@ -353,7 +353,7 @@ class TallyWindowTest : public QObject {
 
     // Help: the page is written to Docs and opened there.
     window.RunCommand(tally_command::kHelp);
-    QCOMPARE(fixture.urls.opened.back(), QUrl::fromLocalFile(platform::FromNativePath(
+    QCOMPARE(fixture.urls.opened.back(), QUrl::fromLocalFile(platform::PathToQString(
                                              fixture.data_folder() / "Docs" / "TallyHelp.htm")));
 
     // Cloud sync through a folder picked on this computer; the collections are copied there.

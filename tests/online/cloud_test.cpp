@@ -5,7 +5,7 @@
 
 #include "common/file_io.h"
 #include "online/cloud_folder.h"
-#include "online/cloud_sync_now.h"
+#include "shell/cloud_sync_now.h"
 #include "online/conflicted_copies.h"
 #include "temp_folder.h"
 

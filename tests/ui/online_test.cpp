@@ -2,9 +2,11 @@
 // the cloud dialog, the Help menu's dialogs and the update check at start-up.
 #include <QKeyEvent>
 
+#include "common/command_ids.h"
 #include "common/file_io.h"
 #include "common/text.h"
 #include "online/cloud_folder.h"
+#include "platform/paths.h"
 #include "test_web_server.h"
 #include "tutor_fixture.h"
 #include "ui/common/about_box.h"
@@ -12,7 +14,9 @@
 #include "ui/common/supplements_dialog.h"
 #include "ui/common/text_viewer.h"
 #include "ui/common/update_dialog.h"
+#include "ui/moralix/command_registry.h"
 #include "ui/moralix/last_user_dialog.h"
+#include "ui/moralix/screen_presenter.h"
 
 namespace mx::testing {
 
@@ -29,14 +33,11 @@ void Write(const fs::path& file, const std::string& text) {
 }
 
 // Works the open set to its end, every answer right.
-void CompleteTheSet(ui::MainWindow& window) {
-  ui::ScreenView* screen = window.screen_view();
-  auto type = [&](int digit) { QTest::keyClick(screen, static_cast<char>('0' + digit)); };
-  type(0);
-  type(0);
-  for (int guard = 0; guard < 40 && window.run().loaded() && window.run().cur() != 0; ++guard) {
-    type(window.run().right_position());
-    type(0);
+void CompleteTheSet(TutorFixture& fixture) {
+  fixture.Type("00");
+  for (int guard = 0; guard < 40 && fixture.ActionShowing(kSmallSetRight) > 0; ++guard) {
+    fixture.Type(std::to_string(fixture.ActionShowing(kSmallSetRight)));
+    fixture.Type("0");
   }
 }
 
@@ -53,9 +54,9 @@ class OnlineTest : public QObject {
     Write(cloud / "Score.sync-conflict-20261212-101010-ABCDEFG.mx", kThirdComputer);
     fixture.WriteSettings({"First name=Ann", "Last name=Smith", "Syncing=1"});
     ui::MainWindow& window = fixture.Open({"start"});
-    QTRY_VERIFY(window.startup_finished());
-    QVERIFY(window.options().syncing);
-    QVERIFY(window.action(314)->isChecked());
+    QTRY_VERIFY(fixture.StartupFinished());
+    QVERIFY(window.session().options().syncing);
+    QVERIFY(fixture.Action(command::kCloudSync)->isChecked());
     // At start both copies were merged into the student's file and removed.
     std::string local = fixture.ReadDataFile("Score.mx");
     QVERIFY(Contains(local, kOtherComputer) && Contains(local, kThirdComputer));
@@ -63,8 +64,8 @@ class OnlineTest : public QObject {
     QVERIFY(!fs::exists(cloud / "Score.sync-conflict-20261212-101010-ABCDEFG.mx"));
     QVERIFY(fs::exists(cloud / "MX.ini"));
 
-    window.OpenDroppedFiles({fixture.WriteSet("SMALL", kSmallSet)});
-    CompleteTheSet(window);
+    QVERIFY(fixture.Drop({fixture.WriteSet("SMALL", kSmallSet)}));
+    CompleteTheSet(fixture);
     QTRY_VERIFY_WITH_TIMEOUT(
         Contains(ReadWholeFile(cloud / "Score.mx").value_or(""), "Smith Ann: Small Window Set = "),
         5000);
@@ -75,7 +76,7 @@ class OnlineTest : public QObject {
   void TheCloudDialogUsesAPickedFolder() {
     TutorFixture fixture;
     ui::MainWindow& window = fixture.OpenReady();
-    window.RunCommand(314);
+    window.commands().Run(command::kCloudSync);
     auto* dialog = fixture.WaitForDialog<ui::CloudDialog>();
     QVERIFY(dialog != nullptr);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Cloud Sync"));
@@ -85,22 +86,22 @@ class OnlineTest : public QObject {
     QVERIFY(!dialog->use_box()->isChecked());
     QCOMPARE(fixture.messages.messages.back(), std::string(kNoCloudFolderMessage));
     dialog->reject();
-    QTRY_VERIFY(window.dialog_on_show() == nullptr);
+    QTRY_VERIFY(fixture.DialogOnShow() == nullptr);
     QVERIFY(Contains(fixture.ReadDataFile("MX.ini"), "Syncing=0\r\n"));
 
     // A folder picked on this computer (kept in its configuration folder, not in MX.ini).
     fs::path picked = fixture.home() / "Nextcloud";
     fs::create_directories(picked);
     QVERIFY(RememberPickedCloudFolder(fixture.home() / ".config/Moralix", picked));
-    window.RunCommand(314);
+    window.commands().Run(command::kCloudSync);
     dialog = fixture.WaitForDialog<ui::CloudDialog>();
     QVERIFY(dialog->folder_label()->text().contains(QString::fromStdString(picked.string())));
     dialog->use_box()->click();
     QVERIFY(dialog->use_box()->isChecked());
     dialog->ok_button()->click();
-    QTRY_VERIFY(window.dialog_on_show() == nullptr);
-    QVERIFY(window.options().syncing);
-    QVERIFY(window.action(314)->isChecked());
+    QTRY_VERIFY(fixture.DialogOnShow() == nullptr);
+    QVERIFY(window.session().options().syncing);
+    QVERIFY(fixture.Action(command::kCloudSync)->isChecked());
     QVERIFY(Contains(fixture.ReadDataFile("MX.ini"), "Syncing=1\r\n"));
     QVERIFY(fs::exists(picked / "MX/MX.ini"));
     QVERIFY(!Contains(fixture.ReadDataFile("MX.ini"), "Nextcloud"));
@@ -113,48 +114,50 @@ class OnlineTest : public QObject {
       int command;
       QString title;
     };
-    const Case viewers[] = {{901, "Moralix Help"}, {704, "Moralix News"}, {708, "Related Books"}};
+    const Case viewers[] = {{command::kHelp, "Moralix Help"},
+                            {command::kNews, "Moralix News"},
+                            {command::kBooks, "Related Books"}};
     for (const Case& c : viewers) {
-      window.RunCommand(c.command);
+      window.commands().Run(c.command);
       auto* viewer = fixture.WaitForDialog<ui::TextViewer>();
       QVERIFY(viewer != nullptr);
       QCOMPARE(viewer->windowTitle(), c.title);
       QVERIFY(viewer->field()->toPlainText().size() > 200);
       viewer->reject();
-      QTRY_VERIFY(window.dialog_on_show() == nullptr);
+      QTRY_VERIFY(fixture.DialogOnShow() == nullptr);
     }
     // F1 is Help.
     QVERIFY(TutorFixture::WaitActive(&window));
-    QTest::keyClick(window.screen_view(), Qt::Key_F1);
+    QTest::keyClick(window.presenter().screen_view(), Qt::Key_F1);
     auto* help = fixture.WaitForDialog<ui::TextViewer>();
     QVERIFY(help != nullptr);
     QCOMPARE(help->windowTitle(), QStringLiteral("Moralix Help"));
     help->reject();
-    QTRY_VERIFY(window.dialog_on_show() == nullptr);
+    QTRY_VERIFY(fixture.DialogOnShow() == nullptr);
 
-    window.RunCommand(1902);  // the toolbar form of About
+    window.commands().Run(command::kAbout + command::kToolbarOffset);
     auto* about = fixture.WaitForDialog<ui::AboutBox>();
     QVERIFY(about != nullptr);
     QCOMPARE(about->windowTitle(), QStringLiteral("Moralix - 25 March 2019 version"));
     about->link_button(ui::AboutBox::Link::kData)->click();
     QCOMPARE(fixture.urls.opened.back(),
-             QUrl::fromLocalFile(QString::fromStdString(fixture.home().string() + "/MX")));
-    QTRY_VERIFY(window.dialog_on_show() == nullptr);
+             QUrl::fromLocalFile(platform::PathToQString(fixture.data_folder().parent_path())));
+    QTRY_VERIFY(fixture.DialogOnShow() == nullptr);
 
-    window.RunCommand(703);
+    window.commands().Run(command::kSupplements);
     auto* supplements = fixture.WaitForDialog<ui::SupplementsDialog>();
     QVERIFY(supplements != nullptr);
     QCOMPARE(supplements->areas()->count(), 4);
     QVERIFY(!supplements->download_button()->isVisible());  // no sites in this build
     supplements->reject();
-    QTRY_VERIFY(window.dialog_on_show() == nullptr);
+    QTRY_VERIFY(fixture.DialogOnShow() == nullptr);
 
-    window.RunCommand(705);
+    window.commands().Run(command::kUpdate);
     auto* update = fixture.WaitForDialog<ui::UpdateDialog>();
     QVERIFY(update != nullptr);
     QVERIFY(update->no_sites_label() != nullptr);
     update->close_button()->click();
-    QTRY_VERIFY(window.dialog_on_show() == nullptr);
+    QTRY_VERIFY(fixture.DialogOnShow() == nullptr);
   }
 
   void TheStartCountsDownAndChecksTheSites() {
@@ -163,16 +166,16 @@ class OnlineTest : public QObject {
     TutorFixture fixture;
     fixture.sites = ParseSites((server.root() + "/mx " + server.root() + "/mx").toStdString());
     fixture.WriteSettings({"First name=Ann", "Last name=Smith", "AutoCheck=2", "CheckCount=1"});
-    ui::MainWindow& window = fixture.Open({});
+    fixture.Open({});
     auto* last_user = fixture.WaitForDialog<ui::LastUserDialog>();
     QVERIFY(last_user != nullptr);
     last_user->yes_button()->click();
-    QTRY_VERIFY(window.startup_finished());
+    QTRY_VERIFY(fixture.StartupFinished());
     QTRY_VERIFY_WITH_TIMEOUT(ContainsIgnoreCase(fixture.ReadDataFile("MX.ini"), "CheckCount=9\r\n"),
                              5000);
     QCOMPARE(server.requests(), (QStringList{"/mx/mxver.txt", "/mx/mxver.txt"}));
     QVERIFY(fixture.messages.messages.empty());
-    QVERIFY(window.action(707)->isVisible());
+    QTRY_VERIFY(fixture.Action(command::kInstallDeductix)->isVisible());
   }
 };
 

@@ -7,14 +7,22 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "desktop_home.h"
 #include "online/sites.h"
 #include "platform/fake_services.h"
 #include "platform/network_http_client.h"
 #include "ui/moralix/main_window.h"
+#include "ui/moralix/screen_view.h"
 
-// A tutor's main window on a fresh data folder, with recording services, for the window tests.
+class QAction;
+class QToolButton;
+
+// A tutor's main window on a fresh data folder and a home of its own, with recording services,
+// for the window tests. Its helpers read what the window shows: the title bar, the screen, the
+// menus and the dialog on show.
 namespace mx::testing {
 
 class TutorFixture {
@@ -34,9 +42,27 @@ class TutorFixture {
 
   ui::MainWindow& window() { return *window_; }
   const std::filesystem::path& data_folder() const { return data_folder_; }
-  // The temporary home folder (its Desktop, .config ...) that holds the data folder.
-  std::filesystem::path home() const { return folder_.path().toStdString(); }
+  // The private home (its Desktop, .config ...).
+  std::filesystem::path home() const { return home_->home(); }
+  const std::filesystem::path& base_folder() const { return base_folder_; }
   std::string ReadDataFile(const std::string& name) const;
+
+  // What the window shows.
+  std::string Title() const;              // the title bar without its leading blank
+  const std::string& ScreenText() const;  // the screen's text (Windows-1252, CR LF)
+  QAction* Action(int command) const;     // a menu item, or nullptr
+  QToolButton* ToolbarButton(int command) const;
+  QDialog* DialogOnShow() const;
+  bool StartupFinished() const;
+  // The number of the answer line that shows text (0: "Go to next ..."), or -1.
+  int ActionShowing(std::string_view text) const;
+  // Whether the screen offers action 0 (the problem is answered, or a reading is shown).
+  bool OffersNext() const;
+
+  // Types on the screen, one key per character.
+  void Type(std::string_view keys);
+  // Drops the files on the window; false when the window did not take them.
+  bool Drop(const QStringList& paths);
 
   // Waits for the dialog on show to be of type T.
   template <typename T>
@@ -44,7 +70,7 @@ class TutorFixture {
     T* found = nullptr;
     bool shown = QTest::qWaitFor(
         [&] {
-          found = qobject_cast<T*>(window_->dialog_on_show());
+          found = qobject_cast<T*>(DialogOnShow());
           return found != nullptr && found->isVisible();
         },
         timeout);
@@ -65,11 +91,14 @@ class TutorFixture {
 
  private:
   QTemporaryDir folder_;
+  std::filesystem::path base_folder_;
+  std::unique_ptr<DesktopHome> home_;
   std::filesystem::path data_folder_;
   std::unique_ptr<ui::MainWindow> window_;
 };
 
 // A small set: two readings and three problems (answers A, B, C; B is right).
 extern const char kSmallSet[];
+inline constexpr std::string_view kSmallSetRight = "Answer B";
 
 }  // namespace mx::testing

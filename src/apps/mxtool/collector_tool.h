@@ -11,8 +11,8 @@
 #include "collector/moratally_settings.h"
 #include "command.h"
 #include "common/cp1252.h"
+#include "common/data_folder.h"
 #include "online/cloud_folder.h"
-#include "shell/data_folder.h"
 
 namespace mx::tool {
 

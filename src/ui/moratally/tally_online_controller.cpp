@@ -6,7 +6,7 @@
 #include "common/profile_file.h"
 #include "common/text.h"
 #include "content/builtin_resources.h"
-#include "platform/native_path.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "reports/moratally_commands.h"
 #include "shell/tutor_settings.h"
@@ -57,7 +57,7 @@ TallyOnlineController::TallyOnlineController(QMainWindow& window, ScoreProcessor
   }
   OnlinePlaces places;
   places.program = Program::kMoratally;
-  places.program_file = platform::ToNativePath(startup.program_path);
+  places.program_file = platform::ToPath(startup.program_path);
   places.data_folder = processor.folders().data_folder;
   places.sites = startup.sites;
   places.cloud_places = startup.cloud_places;

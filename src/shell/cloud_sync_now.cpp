@@ -1,4 +1,4 @@
-#include "online/cloud_sync_now.h"
+#include "shell/cloud_sync_now.h"
 
 #include <optional>
 #include <system_error>
