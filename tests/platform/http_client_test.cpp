@@ -89,9 +89,11 @@ class HttpClientTest : public QObject {
     server.Route("/silent", {200, {}, {}, true, 0});
     server.Route("/endless", {200, {}, {}, false, 8 << 20});
     server.Route("/error", {404, "<html>gone</html>", {}, false, 0});
-    NetworkHttpClient client(300);
+    // Only the silent server meets the short idle time; a loaded machine may pause the others.
+    NetworkHttpClient impatient(300);
+    NetworkHttpClient client;
 
-    auto fetch = Run(client, Get(server.root() + "/silent"));
+    auto fetch = Run(impatient, Get(server.root() + "/silent"));
     QCOMPARE(fetch->outcome(), Outcome::kTimeout);
 
     // A version file's first bytes are enough; a download that outgrows its cap fails.
