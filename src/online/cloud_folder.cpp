@@ -46,7 +46,7 @@ fs::path FindCloudDataFolder(const CloudFolderPlaces& places) {
 
 std::optional<fs::path> PickedCloudFolder(const fs::path& config_folder) {
   if (config_folder.empty()) return std::nullopt;
-  std::optional<std::string> text = ReadFileLimited(config_folder / kPickedCloudFolderFile, 4096);
+  FileValue<std::string> text = ReadWholeFile(config_folder / kPickedCloudFolderFile, 4096);
   if (!text) return std::nullopt;
   std::string_view line = TrimControls(*text);
   std::size_t end = line.find_first_of("\r\n");
@@ -66,7 +66,7 @@ bool RememberPickedCloudFolder(const fs::path& config_folder, const fs::path& fo
   }
   fs::create_directories(config_folder, error);
   std::u8string text = folder.u8string();
-  return WriteFileAtomically(file, std::string(text.begin(), text.end()) + "\n");
+  return WriteFileAtomically(file, std::string(text.begin(), text.end()) + "\n").ok();
 }
 
 std::optional<fs::path> DesktopFromUserDirs(const std::string& text, const fs::path& home) {
@@ -103,7 +103,7 @@ CloudFolderPlaces CloudFolderPlacesFromEnvironment() {
   if (home) {
     places.desktop = places.home / "Desktop";
     if (!config_home.empty()) {
-      std::optional<std::string> dirs = ReadFileLimited(config_home / "user-dirs.dirs", 65536);
+      FileValue<std::string> dirs = ReadWholeFile(config_home / "user-dirs.dirs", 65536);
       if (dirs) {
         std::optional<fs::path> desktop = DesktopFromUserDirs(*dirs, places.home);
         if (desktop) places.desktop = *desktop;

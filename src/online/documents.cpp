@@ -65,7 +65,8 @@ DocumentState InstallDocument(const ResourceIndex& resources, const fs::path& fo
     if (!time_error && !error && document_time > program_time) return DocumentState::kCurrent;
   }
   fs::create_directories(folder, error);
-  return WriteFileAtomically(target, *bytes) ? DocumentState::kWritten : DocumentState::kFailed;
+  return WriteFileAtomically(target, *bytes).ok() ? DocumentState::kWritten
+                                                  : DocumentState::kFailed;
 }
 
 }  // namespace mx

@@ -56,7 +56,7 @@ bool AppendMissingRecords(const fs::path& local_file, std::string_view local_tex
   if (missing.empty()) return true;
   char last = local_text.empty() ? '\n' : local_text.back();
   if (last != '\r' && last != '\n') missing.insert(0, "\r\n");
-  return AppendToFile(local_file, missing);
+  return AppendToFile(local_file, missing).ok();
 }
 
 bool MergeScoreFiles(const fs::path& local_file, const fs::path& other_folder,
@@ -71,12 +71,12 @@ bool MergeScoreFiles(const fs::path& local_file, const fs::path& other_folder,
   if (!local_time) return CopyFileKeepingTime(other_file, local_file);
   if (!other_time) return CopyFileKeepingTime(local_file, other_file);
 
-  std::optional<std::string> local_text = ReadWholeFile(local_file);
+  FileValue<std::string> local_text = ReadWholeFile(local_file, kMaxScoreFileBytes);
   if (!local_text) {
     if (turn_sync_off) turn_sync_off();
     return false;
   }
-  std::optional<std::string> other_text = ReadWholeFile(other_file);
+  FileValue<std::string> other_text = ReadWholeFile(other_file, kMaxScoreFileBytes);
   if (!other_text) return false;
 
   bool ok = AppendMissingRecords(local_file, *local_text, *other_text);

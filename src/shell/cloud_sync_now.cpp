@@ -20,7 +20,9 @@ namespace {
 std::optional<std::string> ScoreText(const fs::path& file) {
   std::error_code error;
   if (!fs::exists(file, error)) return std::string();
-  return ReadWholeFile(file);
+  FileValue<std::string> text = ReadWholeFile(file, kMaxScoreFileBytes);
+  if (!text) return std::nullopt;
+  return std::move(*text);
 }
 
 bool HoldsAll(const fs::path& file, const std::string& records) {
@@ -39,7 +41,9 @@ TutorSyncResult SyncTutorFiles(const fs::path& settings_file, const fs::path& sc
   std::vector<fs::path> copies = ConflictedCopiesOf(cloud_data, kScoreFileName);
   std::vector<std::pair<fs::path, std::string>> read_copies;
   for (const fs::path& copy : copies) {
-    std::optional<std::string> copy_text = ReadWholeFile(copy);
+    FileValue<std::string> read = ReadWholeFile(copy, kMaxScoreFileBytes);
+    std::optional<std::string> copy_text;
+    if (read) copy_text = std::move(*read);
     std::optional<std::string> local_text = ScoreText(score_file);
     if (!local_text) {
       result.local_unreadable = true;

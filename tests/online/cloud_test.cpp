@@ -21,7 +21,7 @@ void Write(const fs::path& file, const std::string& text) {
 }
 
 std::string Read(const fs::path& file) {
-  return ReadWholeFile(file).value_or("<missing>");
+  return ReadWholeFile(file, kMaxScoreFileBytes).value_or("<missing>");
 }
 
 TEST(CloudFolder, FirstExistingOfDesktopHomeAndPicked) {

@@ -105,7 +105,7 @@ TEST(Documents, WrittenWhenMissingOrOlderThanTheProgram) {
   fs::path docs = root / "MX/Docs";
 
   EXPECT_EQ(InstallDocument(resources, docs, "TallyHelp.htm", program), DocumentState::kWritten);
-  EXPECT_EQ(ReadWholeFile(docs / "TallyHelp.htm").value_or(""), "<html>guide</html>");
+  EXPECT_EQ(ReadWholeFile(docs / "TallyHelp.htm", 1 << 20).value_or(""), "<html>guide</html>");
   // Newer than the program: left alone, a reader's changes included.
   std::ofstream(docs / "TallyHelp.htm") << "changed";
   fs::last_write_time(docs / "TallyHelp.htm", fs::last_write_time(program) + std::chrono::hours(1));
@@ -115,7 +115,7 @@ TEST(Documents, WrittenWhenMissingOrOlderThanTheProgram) {
   EXPECT_EQ(InstallDocument(resources, docs, "TallyHelp.htm", program), DocumentState::kWritten);
   // Texts go out as UTF-8.
   EXPECT_EQ(InstallDocument(resources, docs, "MoralixHelp.txt", program), DocumentState::kWritten);
-  EXPECT_EQ(ReadWholeFile(docs / "MoralixHelp.txt").value_or(""), "Help \u201ctext\u201d");
+  EXPECT_EQ(ReadWholeFile(docs / "MoralixHelp.txt", 1 << 20).value_or(""), "Help \u201ctext\u201d");
   EXPECT_EQ(InstallDocument(resources, docs, "manual.pdf", program), DocumentState::kNotBuiltIn);
 }
 

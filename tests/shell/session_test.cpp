@@ -93,7 +93,7 @@ class SessionTest : public ::testing::Test {
     std::filesystem::create_directories(data_);
     ASSERT_TRUE(WriteFileAtomically(data_ / "MX.ini", "[MX]\r\n" + body));
   }
-  std::string Ini() const { return ReadWholeFile(data_ / "MX.ini").value_or(""); }
+  std::string Ini() const { return ReadWholeFile(data_ / "MX.ini", kMaxScoreFileBytes).value_or(""); }
 
   TutorSession& Open(const std::vector<std::string>& arguments) {
     SessionStart start;
@@ -260,6 +260,8 @@ TEST_F(SessionTest, DroppedFiles) {
   const Case cases[] = {
       {{"/tmp/a.mc2"}, true, DropAction::kOpenSet},
       {{"/tmp/A.MC2"}, true, DropAction::kOpenSet},
+      {{"/tmp/bank.GIFT"}, true, DropAction::kOpenSet},
+      {{"/tmp/bank.gift.txt"}, true, DropAction::kRefuse},
       {{"/tmp/notes.txt"}, true, DropAction::kRefuse},
       {{"/tmp/a.mc2", "/tmp/notes.txt"}, true, DropAction::kStartCopies},
       {{"/tmp/a.mc2"}, false, DropAction::kRefuse},

@@ -29,7 +29,7 @@ const std::string kThirdComputer = "BBBB2 Smith Ann: From the library = 80\r\n";
 
 void Write(const fs::path& file, const std::string& text) {
   fs::create_directories(file.parent_path());
-  WriteFileAtomically(file, text);
+  if (!WriteFileAtomically(file, text).ok()) qWarning("not written");
 }
 
 // Works the open set to its end, every answer right.
@@ -67,9 +67,9 @@ class OnlineTest : public QObject {
     QVERIFY(fixture.Drop({fixture.WriteSet("SMALL", kSmallSet)}));
     CompleteTheSet(fixture);
     QTRY_VERIFY_WITH_TIMEOUT(
-        Contains(ReadWholeFile(cloud / "Score.mx").value_or(""), "Smith Ann: Small Window Set = "),
+        Contains(ReadWholeFile(cloud / "Score.mx", kMaxScoreFileBytes).value_or(""), "Smith Ann: Small Window Set = "),
         5000);
-    std::string in_cloud = ReadWholeFile(cloud / "Score.mx").value_or("");
+    std::string in_cloud = ReadWholeFile(cloud / "Score.mx", kMaxScoreFileBytes).value_or("");
     QVERIFY(Contains(in_cloud, kOtherComputer) && Contains(in_cloud, kThirdComputer));
   }
 

@@ -97,9 +97,8 @@ int Lint(const std::vector<std::string>& args, Io& io) {
   int errors = 0;
   int warnings = 0;
   for (const std::string& file : files) {
-    std::optional<std::string> data = ReadWholeFile(file);
+    std::optional<std::string> data = ReadInput(file, kMaxSetSourceBytes, "lint", io);
     if (!data) {
-      io.err << file << ": cannot read\n";
       ++errors;
       continue;
     }
@@ -130,16 +129,7 @@ int Lint(const std::vector<std::string>& args, Io& io) {
     cues.Add(name, MeasureAnswerCues(bytes));
     for (const LintFinding& finding : LintSet(bytes, options)) {
       (finding.warning ? warnings : errors)++;
-      io.out << file;
-      if (finding.item > 0) {
-        if (!item_lines.empty() && finding.item <= static_cast<int>(item_lines.size())) {
-          io.out << ":" << item_lines[finding.item - 1] + finding.line;
-        }
-        io.out << ": item " << finding.item << " (" << Cp1252ToUtf8(finding.item_name) << ")";
-        if (item_lines.empty() && finding.line > 0) io.out << " line " << finding.line;
-      }
-      io.out << ": " << (finding.warning ? "warning: " : "") << Cp1252ToUtf8(finding.message)
-             << "\n";
+      io.out << ForTerminalOrUtf8(FindingText(file, finding, item_lines)) << "\n";
     }
   }
   io.out << files.size() << " set" << (files.size() == 1 ? "" : "s") << " checked: " << errors
