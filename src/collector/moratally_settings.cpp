@@ -4,6 +4,7 @@
 
 #include "common/path_case.h"
 #include "common/version.h"
+#include "online/update_check.h"
 
 namespace mx {
 
@@ -48,8 +49,7 @@ MoratallySettings LoadMoratallySettings(const ProfileStore& settings, bool cloud
 void DeleteLeftoverSetup(const std::filesystem::path& data_folder,
                          const MoratallySettings& settings) {
   if (!settings.delete_setup) return;
-  std::error_code ignored;
-  std::filesystem::remove(MatchExistingCase(data_folder / kLeftoverSetupFileName), ignored);
+  DeleteLeftoverSetup(data_folder);
 }
 
 void SaveExitSettings(ProfileStore& settings, std::string_view location_box,

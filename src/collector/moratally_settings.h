@@ -14,7 +14,6 @@ namespace mx {
 inline constexpr char kMoratallySettingsFileName[] = "Moratally.ini";
 inline constexpr char kMoratallySection[] = "Moratally";
 inline constexpr char kTempIniFileName[] = "Temp.ini";
-inline constexpr char kLeftoverSetupFileName[] = "MXSetup.exe";
 
 // The keys of the "Moratally" section.
 namespace moratally_keys {

@@ -172,6 +172,10 @@ class ScoreProcessor : private RecordingUi {
   void TogglePortraitWindow();
   void ToggleDarkPalette();
   void SetSyncing(bool on);
+  // The cloud data folder found anew (a folder was picked in the cloud dialog); empty: none.
+  void SetCloudFolder(const std::filesystem::path& cloud_folder) {
+    start_.folders.cloud_folder = cloud_folder;
+  }
 
   // Exit: the boxes and the selection are saved and the cloud copying runs.
   void Exit();

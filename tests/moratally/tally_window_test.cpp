@@ -15,12 +15,14 @@
 
 #include "common/profile_file.h"
 #include "common/text.h"
+#include "online/cloud_folder.h"
 #include "platform/clipboard.h"
 #include "platform/text.h"
 #include "reports/moratally_commands.h"
 #include "reports/report.h"
 #include "scores/score_block_encoder.h"
 #include "tally_fixture.h"
+#include "ui/common/cloud_dialog.h"
 
 namespace mx::testing {
 
@@ -314,9 +316,9 @@ class TallyWindowTest : public QObject {
     QCOMPARE(balloons->text(), QStringLiteral("&Help balloons: off"));
     QVERIFY(c.record->toolTip().isEmpty());
     QCOMPARE(Setting(fixture, "Balloons"), std::string("0"));
-    // The shared dialogs are not part of this build yet: shown, but disabled.
-    QVERIFY(!window.menus().action(tally_command::kAbout)->isEnabled());
-    QVERIFY(!window.menus().action(tally_command::kCloudSync)->isEnabled());
+    // The shared dialogs are there.
+    QVERIFY(window.menus().action(tally_command::kAbout)->isEnabled());
+    QVERIFY(window.menus().action(tally_command::kCloudSync)->isEnabled());
 
     // Big window: saved, and the program starts again with the same boxes.
     c.location->lineEdit()->setText(QStringLiteral("/media/ann/STICK"));
@@ -334,6 +336,52 @@ class TallyWindowTest : public QObject {
 
     QTest::keyClick(big.controls().students, Qt::Key_Escape);
     QTRY_VERIFY(!big.isVisible());
+  }
+
+  void TheOnlineCommandsUseTheSharedDialogs() {
+    TallyFixture fixture;
+    ui::TallyWindow& window = fixture.Open();
+    auto open_dialog = [&](int command) {
+      window.RunCommand(command);
+      QDialog* dialog = nullptr;
+      if (!QTest::qWaitFor(
+              [&] { return (dialog = window.online().dialog_on_show()) != nullptr; })) {
+        qWarning("no dialog opened");
+      }
+      return dialog;
+    };
+    QDialog* update = open_dialog(tally_command::kUpdate);
+    QVERIFY(update != nullptr);
+    QCOMPARE(update->windowTitle(), QStringLiteral("Check for new versions of Moratally"));
+    update->reject();
+    QTRY_VERIFY(window.online().dialog_on_show() == nullptr);
+
+    QDialog* about = open_dialog(tally_command::kAbout);
+    QVERIFY(about != nullptr);
+    QCOMPARE(about->windowTitle(), QStringLiteral("Moratally - 25 March 2019 version"));
+    about->reject();
+    QTRY_VERIFY(window.online().dialog_on_show() == nullptr);
+
+    // Help: the page is written to Docs and opened there.
+    window.RunCommand(tally_command::kHelp);
+    QCOMPARE(fixture.urls.opened.back(), QUrl::fromLocalFile(platform::PathToQString(
+                                             fixture.data_folder() / "Docs" / "TallyHelp.htm")));
+
+    // Cloud sync through a folder picked on this computer; the collections are copied there.
+    std::filesystem::path picked = fixture.home.home() / "Syncthing";
+    std::filesystem::create_directories(picked);
+    QVERIFY(RememberPickedCloudFolder(fixture.home.home() / ".config" / "Moralix", picked));
+    auto* cloud = qobject_cast<ui::CloudDialog*>(open_dialog(tally_command::kCloudSync));
+    QVERIFY(cloud != nullptr);
+    QVERIFY(
+        cloud->text_field()->toPlainText().startsWith("How does cloud sync work in Moratally?"));
+    cloud->use_box()->click();
+    cloud->ok_button()->click();
+    QTRY_VERIFY(window.online().dialog_on_show() == nullptr);
+    QVERIFY(window.processor().cloud_sync().syncing);
+    QCOMPARE(Setting(fixture, "Syncing"), std::string("1"));
+    QVERIFY(window.menus().action(tally_command::kCloudSync)->isChecked());
+    QVERIFY(std::filesystem::exists(picked / "MX" / "Moratally.ini"));
   }
 };
 

@@ -81,11 +81,12 @@ ui::MainWindow& TutorFixture::Open(const std::vector<std::string>& arguments, bo
   tutor.session.arguments = ParseCommandLine(arguments);
   tutor.session.program_path = platform::ToPath(QApplication::applicationFilePath());
   tutor.session.data_folder = data_folder_;
-  tutor.session.cloud_folder = home_->desktop() / "Dropbox";
+  tutor.session.cloud_places = {home_->desktop(), home_->home(), home_->config_home() / "Moralix"};
+  tutor.session.sites = sites;
   tutor.copies_folder = copies_folder;
   tutor.shift_held = [this] { return shift_held; };
-  window_ = std::make_unique<ui::MainWindow>(std::move(tutor),
-                                             ui::TutorServices{messages, urls, programs, speech});
+  window_ = std::make_unique<ui::MainWindow>(
+      std::move(tutor), ui::TutorServices{messages, urls, programs, speech, http});
   window_->show();
   if (!QTest::qWaitForWindowExposed(window_.get())) qWarning("the main window was not exposed");
   window_->activateWindow();

@@ -10,6 +10,7 @@
 #include <QToolTip>
 
 #include "platform/text.h"
+#include "ui/common/balloon_text.h"
 #include "ui/common/toolbar_pictures.h"
 
 namespace mx::ui {
@@ -133,7 +134,9 @@ void TallyMenuBar::ShowBalloons(bool on) {
   balloons_ = on;
   for (auto& [command_number, button] : pictures_) {
     button->setToolTip(
-        on ? Text(TallyMenuHelpText(command_number + tally_command::kPictureOffset, false))
+        on ? BalloonMarkup(
+                 Text(TallyMenuHelpText(command_number + tally_command::kPictureOffset, false)),
+                 QToolTip::font())
            : QString());
   }
   if (!on) QToolTip::hideText();
@@ -152,7 +155,8 @@ bool TallyMenuBar::eventFilter(QObject* watched, QEvent* event) {
     auto* help = static_cast<QHelpEvent*>(event);
     auto found = menu_help_.find(bar_->actionAt(help->pos()));
     if (balloons_ && found != menu_help_.end()) {
-      QToolTip::showText(help->globalPos(), Text(found->second), bar_);
+      QToolTip::showText(help->globalPos(), BalloonMarkup(Text(found->second), QToolTip::font()),
+                         bar_);
     } else {
       QToolTip::hideText();
     }

@@ -20,10 +20,13 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <QToolTip>
+
 #include "platform/clipboard.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "reports/moratally_commands.h"
+#include "ui/common/balloon_text.h"
 
 namespace mx::ui {
 
@@ -81,9 +84,9 @@ void SetBox(QComboBox* box, const QStringList& items, const QString& text) {
   }
 }
 
-// A balloon as rich text, so that a long one is wrapped rather than drawn across the screen.
+// A balloon broken into lines at most 250 pixels wide.
 QString BalloonText(const std::string& text) {
-  return QStringLiteral("<p>") + Text(text).toHtmlEscaped() + QStringLiteral("</p>");
+  return BalloonMarkup(Text(text), QToolTip::font());
 }
 
 void SetChecked(QAbstractButton* button, bool checked) {
@@ -121,9 +124,12 @@ TallyWindow::TallyWindow(TallyStartup startup, const TallyServices& services)
   controls_ = BuildTallyControls(central, layout_);
   TallyFeatures features;
   features.tutor_present = QFileInfo::exists(TutorPath());
+  features.online_dialogs = true;
   menu_bar_ = new TallyMenuBar(menuBar(), features);
   charts_ = new ChartsController(*processor_, services_, IsBig(layout_) ? 16 : 13, this);
   connect(charts_, &ChartsController::darkPaletteChanged, this, [this] { Refresh(); });
+  online_ =
+      new TallyOnlineController(*this, *processor_, startup_, services_, [this] { Refresh(); });
   statusBar()->setSizeGripEnabled(true);
   Connect();
   InstallKeys();
@@ -278,7 +284,12 @@ void TallyWindow::RunCommand(int command_number) {
   if (command_number > kPictureOffset) command_number -= kPictureOffset;
   TallyFeatures features;
   features.tutor_present = QFileInfo::exists(TutorPath());
+  features.online_dialogs = true;
   if (!TallyCommandAvailable(command_number, features)) return;
+  if (TallyOnlineController::Handles(command_number)) {
+    if (!Busy()) online_->Run(command_number);
+    return;
+  }
   if (command_number == kExit) {
     close();
     return;

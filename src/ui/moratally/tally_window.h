@@ -11,6 +11,7 @@
 #include "ui/moratally/report_preview.h"
 #include "ui/moratally/tally_controls.h"
 #include "ui/moratally/tally_menu_bar.h"
+#include "ui/moratally/tally_online_controller.h"
 #include "ui/moratally/tally_services.h"
 
 // The score processor's main window: the controls of its layout and the menu bar, wired to the
@@ -33,6 +34,7 @@ class TallyWindow : public QMainWindow, private TallyHost {
   const TallyControls& controls() const { return controls_; }
   TallyMenuBar& menus() { return *menu_bar_; }
   CollectingController& collecting() { return *collecting_; }
+  TallyOnlineController& online() { return *online_; }
   ReportPreview* preview() const { return preview_; }
   ChartsController& charts() { return *charts_; }
   TallyLayout layout() const { return layout_; }
@@ -74,6 +76,7 @@ class TallyWindow : public QMainWindow, private TallyHost {
   TallyMenuBar* menu_bar_ = nullptr;
   CollectingController* collecting_ = nullptr;
   ChartsController* charts_ = nullptr;
+  TallyOnlineController* online_ = nullptr;
   QPointer<ReportPreview> preview_;
   QString menu_title_;  // the title while a menu is open
   QElapsedTimer last_pump_;
