@@ -17,6 +17,11 @@ inline constexpr std::string_view kMusicResourceType = "MIDI";
 inline constexpr int kEffectCount = 18;
 inline constexpr int kMusicCount = 26;
 
+// The synthesizer's gain for the music at full volume. The built-in pieces are made to an even
+// loudness, about 35 dB below full scale at FluidSynth's default gain of 0.2; five times that
+// brings them near the effects' loudness and still well clear of clipping.
+inline constexpr double kMusicGain = 1.0;
+
 // Draws lower-case letters from "a" onwards at random, never one that is in the history of the
 // last draws. The history starts as "z" letters, so with fewer than 26 letters nothing is barred
 // at first, and with all 26 "z" stays barred until the history has filled with real draws.

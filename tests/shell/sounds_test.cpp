@@ -70,9 +70,9 @@ TEST(Sounds, VolumeSteps) {
     int down;
   };
   const Case cases[] = {
-      {65000, 65535, 63000}, {300, 800, 0}, {500, 1000, 0},      {501, 1001, 1},
-      {3999, 4499, 3499},    {4000, 5000, 3000}, {9999, 10999, 8999}, {10000, 12000, 8000},
-      {65535, 65535, 63535}, {0, 500, 0},   {63535, 65535, 61535}, {63534, 65534, 61534},
+      {65000, 65535, 63000}, {300, 800, 0},      {500, 1000, 0},        {501, 1001, 1},
+      {3999, 4499, 3499},    {4000, 5000, 3000}, {9999, 10999, 8999},   {10000, 12000, 8000},
+      {65535, 65535, 63535}, {0, 500, 0},        {63535, 65535, 61535}, {63534, 65534, 61534},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(VolumeUp(c.volume), c.up) << c.volume;
@@ -110,9 +110,9 @@ TEST(Sounds, DialogSamplesAndWrites) {
 TEST(Sounds, WhatStopsTheMusic) {
   SoundOptions finish_on{false, true, false};
   SoundOptions finish_off{true, false, true};
-  for (MusicStop moment : {MusicStop::kNewPiece, MusicStop::kMenuOpened,
-                           MusicStop::kLastUserDialogClosed, MusicStop::kSoundsDialogClosed,
-                           MusicStop::kSoundsDialogMusicBox}) {
+  for (MusicStop moment :
+       {MusicStop::kNewPiece, MusicStop::kMenuOpened, MusicStop::kLastUserDialogClosed,
+        MusicStop::kSoundsDialogClosed, MusicStop::kSoundsDialogMusicBox}) {
     EXPECT_TRUE(StopsMusic(moment, finish_off));
   }
   EXPECT_TRUE(StopsMusic(MusicStop::kScreenClicked, finish_on));

@@ -1,0 +1,149 @@
+#include "pulse_sandbox.h"
+
+#include <signal.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace mx::testing {
+
+namespace {
+
+const QStringList kStreamFormat = {QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+                                   QStringLiteral("--rate=44100"), QStringLiteral("--channels=2"),
+                                   QStringLiteral("--latency-msec=10")};
+
+bool ProcessGone(qint64 pid) {
+  return ::kill(static_cast<pid_t>(pid), 0) != 0;
+}
+
+}  // namespace
+
+PulseSandbox::PulseSandbox() {
+  old_pulse_server_ = qgetenv("PULSE_SERVER");
+  QDir root(folder_.path());
+  root.mkpath(QStringLiteral("home"));
+  root.mkpath(QStringLiteral("run"));
+  QFile::setPermissions(root.filePath(QStringLiteral("run")),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  environment_ = QProcessEnvironment::systemEnvironment();
+  environment_.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
+  environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("run")));
+  environment_.remove(QStringLiteral("PULSE_SERVER"));
+
+  // The daemon forks and returns once it is ready; its default configuration makes the null
+  // sink when there is no sound card.
+  QProcess start;
+  start.setProcessEnvironment(environment_);
+  start.start(QStringLiteral("pulseaudio"),
+              {QStringLiteral("--daemonize=yes"), QStringLiteral("--exit-idle-time=-1")});
+  if (!start.waitForFinished(20000) || start.exitCode() != 0) {
+    error_ = QStringLiteral("pulseaudio did not start: ") + start.readAllStandardError();
+    return;
+  }
+  QFile pid_file(root.filePath(QStringLiteral("run/pulse/pid")));
+  if (pid_file.open(QIODevice::ReadOnly)) server_pid_ = pid_file.readAll().trimmed().toLongLong();
+  if (server_pid_ <= 0) {
+    error_ = QStringLiteral("pulseaudio wrote no process id");
+    return;
+  }
+  QByteArray server = "unix:" + root.filePath(QStringLiteral("run/pulse/native")).toLocal8Bit();
+  environment_.insert(QStringLiteral("PULSE_SERVER"), QString::fromLocal8Bit(server));
+  qputenv("PULSE_SERVER", server);
+
+  keep_alive_ = std::make_unique<QProcess>();
+  keep_alive_->setProcessEnvironment(environment_);
+  keep_alive_->start(QStringLiteral("pacat"), kStreamFormat + QStringList{"/dev/zero"});
+  if (!keep_alive_->waitForStarted(10000)) error_ = QStringLiteral("pacat did not start");
+  QDeadlineTimer deadline(10000);
+  while (PlayingStreams() < 0 && !deadline.hasExpired()) QThread::msleep(10);
+}
+
+PulseSandbox::~PulseSandbox() {
+  StopRecording();
+  if (keep_alive_) {
+    keep_alive_->kill();
+    keep_alive_->waitForFinished(5000);
+  }
+  if (server_pid_ > 0) {
+    ::kill(static_cast<pid_t>(server_pid_), SIGTERM);
+    QDeadlineTimer deadline(10000);
+    while (!ProcessGone(server_pid_) && !deadline.hasExpired()) QThread::msleep(10);
+    if (!ProcessGone(server_pid_)) ::kill(static_cast<pid_t>(server_pid_), SIGKILL);
+  }
+  if (old_pulse_server_.isNull()) {
+    qunsetenv("PULSE_SERVER");
+  } else {
+    qputenv("PULSE_SERVER", old_pulse_server_);
+  }
+}
+
+QString PulseSandbox::Run(const QString& program, const QStringList& arguments) const {
+  QProcess process;
+  process.setProcessEnvironment(environment_);
+  process.start(program, arguments);
+  process.waitForFinished(10000);
+  return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+int PulseSandbox::PlayingStreams() const {
+  QString list = Run(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"),
+                                               QStringLiteral("sink-inputs")});
+  return static_cast<int>(list.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size()) - 1;
+}
+
+bool PulseSandbox::StartRecording() {
+  StopRecording();
+  QFile::remove(QDir(folder_.path()).filePath(QStringLiteral("recording.raw")));
+  recorder_ = std::make_unique<QProcess>();
+  recorder_->setProcessEnvironment(environment_);
+  recorder_->setStandardOutputFile(QDir(folder_.path()).filePath(QStringLiteral("recording.raw")));
+  recorder_->start(
+      QStringLiteral("parec"),
+      kStreamFormat + QStringList{QStringLiteral("-d"), QStringLiteral("auto_null.monitor")});
+  if (!recorder_->waitForStarted(10000)) return false;
+  // Recording has begun once the first samples have arrived.
+  QDeadlineTimer deadline(10000);
+  while (Recorded().empty() && !deadline.hasExpired()) QThread::msleep(5);
+  return !Recorded().empty();
+}
+
+std::vector<std::int16_t> PulseSandbox::Recorded() const {
+  QFile file(QDir(folder_.path()).filePath(QStringLiteral("recording.raw")));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QByteArray bytes = file.readAll();
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(bytes.size()) / 2);
+  std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
+  return samples;
+}
+
+void PulseSandbox::StopRecording() {
+  if (!recorder_) return;
+  // SIGINT lets parec write out what it holds; SIGTERM would lose it.
+  ::kill(static_cast<pid_t>(recorder_->processId()), SIGINT);
+  if (!recorder_->waitForFinished(5000)) recorder_->kill();
+  recorder_.reset();
+}
+
+double Rms(const std::vector<std::int16_t>& samples, std::size_t from, std::size_t to) {
+  to = std::min(to, samples.size());
+  if (from >= to) return 0;
+  double sum = 0;
+  for (std::size_t i = from; i < to; ++i) sum += static_cast<double>(samples[i]) * samples[i];
+  return std::sqrt(sum / static_cast<double>(to - from)) / 32768.0;
+}
+
+std::size_t FirstAbove(const std::vector<std::int16_t>& samples, double level, std::size_t from) {
+  double threshold = level * 32768.0;
+  for (std::size_t i = from; i < samples.size(); ++i) {
+    if (std::abs(static_cast<double>(samples[i])) > threshold) return i;
+  }
+  return samples.size();
+}
+
+}  // namespace mx::testing
