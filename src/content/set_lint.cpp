@@ -3,6 +3,7 @@
 #include <set>
 
 #include "common/text.h"
+#include "content/answer_cues.h"
 #include "content/problem_grammar.h"
 #include "content/set_format.h"
 
@@ -41,6 +42,7 @@ class Linter {
   bool has_sets_ = false;
   bool has_fraction_ = false;
   bool has_no_repeat_ = false;
+  AnswerCues cues_;
 };
 
 std::string_view BodyOf(std::string_view text) {
@@ -127,6 +129,7 @@ void Linter::CheckMultipleChoice(int number, const RawItem& item, std::string_vi
     }
   }
   MultipleChoice problem = ParseMultipleChoice(body);
+  CountAnswerCues(number, problem, cues_);
   if (answers == 0) {
     Add(number, item.name, 0,
         "the problem has no answer lines (lines beginning with \".\" or \",\")");
@@ -332,6 +335,7 @@ std::vector<LintFinding> Linter::Run(std::string_view bytes) {
   }
   SetRole role = options_.role == SetRole::kAuto ? RoleFromName(options_.name) : options_.role;
   CheckStructure(set, role);
+  for (LintFinding& finding : AnswerCueWarnings(cues_)) findings_.push_back(std::move(finding));
   return findings_;
 }
 

@@ -6,6 +6,7 @@
 #include "common/cp1252.h"
 #include "common/file_io.h"
 #include "common/text.h"
+#include "content/answer_cues.h"
 #include "content/builtin_resources.h"
 #include "content/catalogue.h"
 #include "content/set_lint.h"
@@ -15,9 +16,56 @@
 namespace mx::tool {
 namespace {
 
+// The answer cues of the checked sets, added up per picker book (a set listed in two books counts
+// in both); sets that no book lists are added up on their own.
+class CueSummary {
+ public:
+  explicit CueSummary(const Catalogue& catalogue) : catalogue_(catalogue) {
+    books_.resize(catalogue.book_titles().size());
+  }
+
+  void Add(const std::string& name, const AnswerCues& cues) {
+    all_.Add(cues);
+    bool listed = false;
+    for (std::size_t position = 0; position < books_.size(); ++position) {
+      for (const CatalogueEntry& entry :
+           catalogue_.Exercises(Catalogue::BookValue(static_cast<int>(position)))) {
+        if (EqualsIgnoreCase(entry.name, name)) {
+          books_[position].Add(cues);
+          listed = true;
+          break;
+        }
+      }
+    }
+    if (!listed) others_.Add(cues);
+  }
+
+  void Print(std::ostream& out) const {
+    int groups = 0;
+    for (std::size_t position = 0; position < books_.size(); ++position) {
+      if (books_[position].sets == 0) continue;
+      ++groups;
+      out << AnswerCueSummary("Book " + std::to_string(position + 1) + " (" +
+                                  Cp1252ToUtf8(catalogue_.book_titles()[position]) + ")",
+                              books_[position]);
+    }
+    if (others_.sets > 0) {
+      ++groups;
+      out << AnswerCueSummary(groups == 1 ? "Sets" : "Other sets", others_);
+    }
+    if (groups > 1) out << AnswerCueSummary("All sets", all_);
+  }
+
+ private:
+  const Catalogue& catalogue_;
+  std::vector<AnswerCues> books_;
+  AnswerCues others_;
+  AnswerCues all_;
+};
+
 int Lint(const std::vector<std::string>& args, Io& io) {
-  std::optional<Arguments> parsed =
-      ParseArguments(args, {{"--role", 1}}, static_cast<std::size_t>(-1), "lint", io);
+  std::optional<Arguments> parsed = ParseArguments(args, {{"--role", 1}, {"--cues", 0}},
+                                                   static_cast<std::size_t>(-1), "lint", io);
   if (!parsed) return 2;
   static const std::map<std::string, SetRole> kRoles = {{"chapter", SetRole::kChapter},
                                                         {"vocabulary", SetRole::kVocabulary},
@@ -34,7 +82,7 @@ int Lint(const std::vector<std::string>& args, Io& io) {
   }
   const std::vector<std::string>& files = parsed->positional;
   if (files.empty()) {
-    io.err << "usage: mxtool lint [--role chapter|vocabulary|review|any] SET...\n";
+    io.err << "usage: mxtool lint [--role chapter|vocabulary|review|any] [--cues] SET...\n";
     return 2;
   }
 
@@ -43,6 +91,8 @@ int Lint(const std::vector<std::string>& args, Io& io) {
   StringTable catalogue = CatalogueStrings(BuiltinResources()).value_or(StringTable());
   StringTable bonus_catalogue;
   if (bonus) bonus_catalogue = CatalogueStrings(bonus->index()).value_or(StringTable());
+  Catalogue books(catalogue, bonus ? std::optional<StringTable>(bonus_catalogue) : std::nullopt);
+  CueSummary cues(books);
 
   int errors = 0;
   int warnings = 0;
@@ -77,6 +127,7 @@ int Lint(const std::vector<std::string>& args, Io& io) {
       }
       return BuiltinResources().Find(kSetResourceType, listed).has_value();
     };
+    cues.Add(name, MeasureAnswerCues(bytes));
     for (const LintFinding& finding : LintSet(bytes, options)) {
       (finding.warning ? warnings : errors)++;
       io.out << file;
@@ -94,16 +145,21 @@ int Lint(const std::vector<std::string>& args, Io& io) {
   io.out << files.size() << " set" << (files.size() == 1 ? "" : "s") << " checked: " << errors
          << " error" << (errors == 1 ? "" : "s") << ", " << warnings << " warning"
          << (warnings == 1 ? "" : "s") << "\n";
+  if (parsed->Has("--cues")) cues.Print(io.out);
   return errors == 0 ? 0 : 1;
 }
 
 Register lint_command(
-    {"lint", "[--role chapter|vocabulary|review|any] SET...",
+    {"lint", "[--role chapter|vocabulary|review|any] [--cues] SET...",
      "check exercise sets (.mxs sources or packed files) against the format and content rules",
      "  The role follows from the set's name unless --role is given: names ending in V are\n"
      "  vocabulary sets, in R or Z (and FE8) review sets, others chapter sets. Titles are\n"
      "  compared with the picker catalogue, and sets listed in SETS= must exist. Findings name\n"
-     "  the file, its line and the item; the exit status is 1 when there are errors.",
+     "  the file, its line and the item; the exit status is 1 when there are errors.\n"
+     "  Answer cues are warnings: a right answer that is the longest or the shortest in more\n"
+     "  than 30% of a set's problems, fixed answers of one kind (\"None ...\", \"Both ...\")\n"
+     "  that are always wrong or always right, absolute words only in wrong answers. --cues adds\n"
+     "  a summary of these cues over the sets checked, per picker book for the built-in sets.",
      Lint});
 
 }  // namespace
