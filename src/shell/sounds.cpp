@@ -64,15 +64,29 @@ std::string VolumeTitle(int volume) {
   return "Volume = " + std::to_string(std::clamp(volume, 0, kMaxVolume) * 100 / kMaxVolume);
 }
 
-std::vector<std::pair<std::string_view, std::string>> SoundOptionWrites(const SoundOptions& before,
-                                                                        const SoundOptions& after) {
+SoundOptions SoundOptionsOf(const TutorSettings& options) {
+  return {options.error_sounds, options.finish_music, options.start_music};
+}
+
+void SetSoundOptions(TutorSettings& options, const SoundOptions& sounds) {
+  options.error_sounds = sounds.error_sounds;
+  options.finish_music = sounds.finish_music;
+  options.start_music = sounds.start_music;
+}
+
+SoundOptions StoredSoundOptions(const Settings& settings) {
+  return SoundOptionsOf(LoadTutorSettings(settings));
+}
+
+std::vector<std::pair<std::string_view, std::string>> SoundOptionWrites(
+    const SoundOptions& stored, const SoundOptions& chosen) {
   std::vector<std::pair<std::string_view, std::string>> writes;
   auto add = [&writes](std::string_view key, bool old_state, bool new_state) {
     if (old_state != new_state) writes.emplace_back(key, new_state ? "1" : "0");
   };
-  add(key::kNoisy, before.error_sounds, after.error_sounds);
-  add(key::kMusic1, before.finish_music, after.finish_music);
-  add(key::kMusic2, before.start_music, after.start_music);
+  add(key::kNoisy, stored.error_sounds, chosen.error_sounds);
+  add(key::kMusic1, stored.finish_music, chosen.finish_music);
+  add(key::kMusic2, stored.start_music, chosen.start_music);
   return writes;
 }
 

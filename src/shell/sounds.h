@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "common/random.h"
+#include "shell/settings.h"
+#include "shell/tutor_settings.h"
 
 // Sounds and music: the random choice that never repeats a recent sound, the volume steps, the
 // Sound Effects dialog's texts and rules, and the moments that end the music.
@@ -67,9 +69,15 @@ struct SoundOptions {
   bool operator==(const SoundOptions&) const = default;
 };
 
-// The settings OK writes: each option whose state changed, as "1" or "0".
-std::vector<std::pair<std::string_view, std::string>> SoundOptionWrites(const SoundOptions& before,
-                                                                        const SoundOptions& after);
+// The three options of the tutor's options, and back.
+SoundOptions SoundOptionsOf(const TutorSettings& options);
+void SetSoundOptions(TutorSettings& options, const SoundOptions& sounds);
+// The options as the settings file holds them now.
+SoundOptions StoredSoundOptions(const Settings& settings);
+
+// The settings OK writes: each option whose state differs from the stored one, as "1" or "0".
+std::vector<std::pair<std::string_view, std::string>> SoundOptionWrites(const SoundOptions& stored,
+                                                                        const SoundOptions& chosen);
 
 // The Sound Effects dialog.
 namespace sounds_dialog {

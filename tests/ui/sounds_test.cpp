@@ -8,8 +8,19 @@
 #include <QWheelEvent>
 #include <set>
 
+#include <QMenu>
+#include <QMenuBar>
+
+#include "common/command_ids.h"
+#include "common/text.h"
 #include "content/builtin_resources.h"
 #include "platform/fake_services.h"
+#include "scores/completion_message.h"
+#include "sound_steps.h"
+#include "tutor_fixture.h"
+#include "ui/moralix/command_registry.h"
+#include "ui/moralix/last_user_dialog.h"
+#include "ui/moralix/name_dialog.h"
 #include "ui/moralix/sounds_dialog.h"
 #include "ui/moralix/tutor_sounds.h"
 
@@ -148,7 +159,7 @@ class SoundsTest : public QObject {
 
   void VolumeShowsInTheDialogsTitleWhileItIsOpen() {
     Setup s;
-    s.settings.WriteSetting(ui::kVolumeKey, 65000);
+    s.settings.WriteSetting(key::kVolume, 65000);
     ui::TutorSounds sounds(s.audio, s.launcher, s.random, s.settings);
     QCOMPARE(s.audio.volume, 65000);
     std::string main_title;
@@ -172,7 +183,7 @@ class SoundsTest : public QObject {
     sounds.VolumeUp();
     QCOMPARE(main_title, std::string("Volume = 93"));
     // The volume is remembered once the changes have come to rest.
-    QTRY_COMPARE(s.settings.ReadSettingInt(ui::kVolumeKey, 0), 61535);
+    QTRY_COMPARE(s.settings.ReadSettingInt(key::kVolume, 0), 61535);
   }
 
   void VolumeControlOpensTheFirstInstalledMixer() {
@@ -204,6 +215,170 @@ class SoundsTest : public QObject {
     QVERIFY(s.sounds.music_history().find('z') == std::string::npos);
     QVERIFY(s.audio.pieces.back() ==
             *SoundResources().Find("MIDI", std::string(1, s.sounds.music_history().back())));
+  }
+
+  // ---- in the tutor's window
+
+  void TheMenuItemOpensTheDialogAndOkStoresTheOptions() {
+    TutorFixture fixture;
+    fixture.OpenReady();
+    QAction* item = fixture.Action(command::kSounds);
+    QVERIFY(item->isEnabled());
+    QCOMPARE(item->text(), QStringLiteral("Sound &Effects: off off off..."));
+    for (int command : {command::kVolumeControl, command::kSofter, command::kLouder}) {
+      QVERIFY(fixture.Action(command) == nullptr || fixture.Action(command)->isEnabled());
+    }
+    std::string before = fixture.ReadDataFile("MX.ini");
+
+    item->trigger();
+    auto* dialog = fixture.WaitForDialog<ui::SoundsDialog>();
+    QVERIFY(dialog != nullptr);
+    dialog->box(SoundBox::kFinishMusic)->click();
+    QCOMPARE(fixture.audio.pieces.size(), 1u);
+    dialog->cancel_button()->click();
+    QTRY_VERIFY(fixture.DialogOnShow() == nullptr);
+    QVERIFY(!fixture.audio.playing);  // the sample ends with the dialog
+    QCOMPARE(fixture.ReadDataFile("MX.ini"), before);
+    QCOMPARE(item->text(), QStringLiteral("Sound &Effects: off off off..."));
+
+    item->trigger();
+    dialog = fixture.WaitForDialog<ui::SoundsDialog>();
+    QVERIFY(dialog != nullptr);
+    dialog->box(SoundBox::kErrorSounds)->click();
+    dialog->box(SoundBox::kStartMusic)->click();
+    dialog->ok_button()->click();
+    QTRY_VERIFY(fixture.DialogOnShow() == nullptr);
+    QCOMPARE(item->text(), QStringLiteral("Sound &Effects: on off on..."));
+    std::string ini = fixture.ReadDataFile("MX.ini");
+    QVERIFY(Contains(ini, "Noisy=1\r\n"));
+    QVERIFY(Contains(ini, "Music2=1\r\n"));
+    QVERIFY(!Contains(ini, "Music1="));  // unchanged, so not written
+    QVERIFY(fixture.window().session().options().error_sounds);
+    QVERIFY(fixture.audio.prepared > 0);  // the output is readied for the first wrong answer
+  }
+
+  void AWrongAnswerPlaysAnEffectOnlyWithErrorSounds() {
+    for (bool noisy : {false, true}) {
+      TutorFixture fixture;
+      OpenWith(fixture, {noisy ? "Noisy=1" : "Noisy=0"});
+      OpenSmallSet(fixture);
+      fixture.Type(WrongDigit(fixture));
+      QCOMPARE(fixture.audio.effects.size(), noisy ? 1u : 0u);
+      fixture.Type(WrongDigit(fixture));  // the same wrong answer again
+      QCOMPARE(fixture.audio.effects.size(), noisy ? 2u : 0u);
+      if (noisy) QVERIFY(fixture.audio.effects[0].data() != fixture.audio.effects[1].data());
+    }
+  }
+
+  void CompletionMusicPlaysUntilAClickOrAMenu() {
+    TutorFixture fixture;
+    ui::MainWindow& window = OpenWith(fixture, {"Music1=1"});
+    OpenSmallSet(fixture);
+    QVERIFY(Complete(fixture));
+    QCOMPARE(fixture.audio.pieces.size(), 1u);
+    QVERIFY(fixture.audio.playing);
+    QVERIFY(EndsWith(fixture.messages.messages.back(), std::string(kEndMusicLine)));
+    ui::ScreenView* screen = window.screen_view();
+    QTest::mouseClick(screen->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QVERIFY(!fixture.audio.playing);
+
+    fixture.audio.PlayMusic("again");
+    QMenu* file = window.menuBar()->actions().front()->menu();
+    file->popup(window.mapToGlobal(QPoint(10, 10)));
+    QTRY_VERIFY(file->isVisible());
+    QVERIFY(!fixture.audio.playing);  // opening a menu stops the music
+    file->close();
+  }
+
+  void WithoutFinishMusicTheCompletionIsQuiet() {
+    TutorFixture fixture;
+    ui::MainWindow& window = OpenWith(fixture, {"Noisy=1", "Music2=1"});
+    OpenSmallSet(fixture);
+    QVERIFY(Complete(fixture));
+    QVERIFY(fixture.audio.pieces.empty());
+    QVERIFY(!EndsWith(fixture.messages.messages.back(), std::string(kEndMusicLine)));
+    int stops = fixture.audio.stops;
+    QTest::mouseClick(window.screen_view()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(5, 5));
+    QCOMPARE(fixture.audio.stops, stops);  // a click stops music only with finish music on
+  }
+
+  void StartMusicPlaysWhileTheLastUserIsAsked() {
+    TutorFixture fixture;
+    fixture.WriteSettings({"First name=Ann", "Last name=Smith", "Music2=1"});
+    fixture.Open({});
+    auto* question = fixture.WaitForDialog<ui::LastUserDialog>();
+    QVERIFY(question != nullptr);
+    QCOMPARE(fixture.audio.pieces.size(), 1u);
+    QVERIFY(fixture.audio.playing);
+    question->yes_button()->click();
+    QTRY_VERIFY(fixture.StartupFinished());
+    QVERIFY(!fixture.audio.playing);
+  }
+
+  void TheFirstRunAsksForTheSoundEffects() {
+    TutorFixture fixture;
+    fixture.WriteSettings({"Noisy=1"});  // left by someone before; the first run starts quiet
+    ui::MainWindow& window = fixture.Open({"start"});
+    auto* names = fixture.WaitForDialog<ui::NameDialog>();
+    QVERIFY(names != nullptr);
+    QTest::keyClicks(names->first_field(), "Bo");
+    QTest::keyClicks(names->last_field(), "Lee");
+    names->ok_button()->click();
+    auto* sounds = fixture.WaitForDialog<ui::SoundsDialog>();
+    QVERIFY(sounds != nullptr);
+    QVERIFY(Contains(fixture.ScreenText(), "You need to set sound effects."));
+    QVERIFY(!sounds->box(SoundBox::kErrorSounds)->isChecked());
+    QCOMPARE(sounds->frameGeometry().bottom(), window.frameGeometry().bottom());
+    // During the start-up only the volume, repeat and reading keys pass to the window.
+    QTest::keyClick(sounds, Qt::Key_7, Qt::AltModifier);
+    QVERIFY(sounds->isVisible());
+    QTest::keyClick(sounds, Qt::Key_Minus, Qt::AltModifier);
+    QTRY_COMPARE(sounds->windowTitle(), QStringLiteral("Volume = 96"));
+    sounds->ok_button()->click();
+    QTRY_VERIFY(fixture.StartupFinished());
+    QVERIFY(Contains(fixture.ReadDataFile("MX.ini"), "Noisy=0\r\n"));
+    QCOMPARE(fixture.Action(command::kSounds)->text(),
+             QStringLiteral("Sound &Effects: off off off..."));
+  }
+
+  void VolumeCommandsShowTheVolumeInTheTitle() {
+    TutorFixture fixture;
+    ui::MainWindow& window = OpenWith(fixture, {"Volume=3000"});
+    QCOMPARE(fixture.audio.volume, 3000);
+    window.commands().Run(command::kLouder);
+    QCOMPARE(fixture.Title(), std::string("Volume = 5"));  // 3500
+    window.commands().Run(command::kSofter);
+    window.commands().Run(command::kSofter);
+    QCOMPARE(fixture.audio.volume, 2500);
+    CtrlWheel(&window, 240);  // two notches away from the student: louder
+    QCOMPARE(fixture.audio.volume, 3500);
+    QCOMPARE(fixture.Title(), std::string("Volume = 5"));
+
+    // Inside the Sound Effects dialog, Alt+= makes it louder and shows it there.
+    fixture.Action(command::kSounds)->trigger();
+    auto* dialog = fixture.WaitForDialog<ui::SoundsDialog>();
+    QVERIFY(dialog != nullptr);
+    QTest::keyClick(dialog, Qt::Key_Equal, Qt::AltModifier);
+    QTRY_COMPARE(fixture.audio.volume, 4000);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Volume = 6"));
+    QVERIFY(dialog->isVisible());
+    dialog->reject();
+    QTRY_VERIFY(fixture.DialogOnShow() == nullptr);
+    QTRY_VERIFY(Contains(fixture.ReadDataFile("MX.ini"), "Volume=4000\r\n"));
+  }
+
+  void VolumeControlWithoutAMixerSaysSo() {
+    TutorFixture fixture;
+    ui::MainWindow& window = fixture.OpenReady();
+    FakeProgramFolder nothing({});
+    window.commands().Run(command::kVolumeControl);
+    QCOMPARE(fixture.messages.messages.size(), 1u);
+    QCOMPARE(fixture.messages.messages[0], std::string(kNoVolumeControlMessage));
+    FakeProgramFolder mixer({"pavucontrol"});
+    window.commands().Run(command::kVolumeControl);
+    QCOMPARE(fixture.programs.started.size(), 1u);
+    QCOMPARE(fixture.programs.started[0].program, mixer.path("pavucontrol"));
   }
 };
 

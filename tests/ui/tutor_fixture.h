@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/fake_services.h"
 #include "desktop_home.h"
+#include "platform/fake_services.h"
 #include "ui/moralix/main_window.h"
 #include "ui/moralix/screen_view.h"
 
@@ -80,6 +80,9 @@ class TutorFixture {
   platform::RecordingUrlOpener urls;
   platform::RecordingProgramLauncher programs;
   platform::RecordingSpeech speech;
+  platform::RecordingAudioOutput audio;
+  platform::AudioOutput* audio_output = &audio;  // a test may put the real output here
+  std::vector<std::string> ready_settings;       // more lines for OpenReady's MX.ini
   bool shift_held = false;
   QString copies_folder;  // where the running copies find each other
 

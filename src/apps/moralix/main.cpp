@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/data_folder.h"
+#include "platform/audio.h"
 #include "platform/paths.h"
 #include "platform/services.h"
 #include "platform/text.h"
@@ -55,6 +56,9 @@ int main(int argc, char** argv) {
   mx::platform::DesktopUrlOpener urls;
   mx::platform::DetachedProgramLauncher programs;
   mx::platform::SilentSpeech speech;
+  // Loaded on the first sound, so that the start is not slowed; destroyed after the window, so
+  // music still playing ends with the program.
+  mx::platform::LazyAudioOutput audio;
 
   mx::ui::TutorStart start;
   start.session.arguments = parsed;
@@ -67,7 +71,7 @@ int main(int argc, char** argv) {
         mx::platform::ToPath(QDir(desktop).filePath(QStringLiteral("Dropbox")));
   }
 
-  mx::ui::MainWindow window(std::move(start), {messages, urls, programs, speech});
+  mx::ui::MainWindow window(std::move(start), {messages, urls, programs, speech, audio});
   mx::ui::ExitAfterPaint exit_after_paint(&window);
   exit_after_paint.InstallWhenAsked();
   window.show();

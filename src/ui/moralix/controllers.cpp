@@ -4,6 +4,7 @@
 #include "ui/moralix/exercise_controller.h"
 #include "ui/moralix/files_controller.h"
 #include "ui/moralix/preferences_controller.h"
+#include "ui/moralix/sound_controller.h"
 #include "ui/moralix/tools_controller.h"
 
 namespace mx::ui {
@@ -16,6 +17,7 @@ std::vector<std::unique_ptr<FeatureController>> MakeControllers(TutorContext& co
   controllers.push_back(std::make_unique<PreferencesController>(context));
   controllers.push_back(std::make_unique<AuditoryController>(context));
   controllers.push_back(std::make_unique<ToolsController>(context));
+  controllers.push_back(std::make_unique<SoundController>(context));
   return controllers;
 }
 

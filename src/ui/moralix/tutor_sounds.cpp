@@ -11,16 +11,16 @@ namespace mx::ui {
 TutorSounds::TutorSounds(platform::AudioOutput& audio, platform::ProgramLauncher& launcher,
                          Random& random, Settings& settings)
     : audio_(audio), launcher_(launcher), random_(random), settings_(settings) {
-  volume_ = std::clamp(settings_.ReadSettingInt(kVolumeKey, kMaxVolume), 0, kMaxVolume);
+  volume_ = std::clamp(settings_.ReadSettingInt(key::kVolume, kMaxVolume), 0, kMaxVolume);
   audio_.SetVolume(volume_);
   save_volume_.setSingleShot(true);
   save_volume_.setInterval(700);
   connect(&save_volume_, &QTimer::timeout, this,
-          [this] { settings_.WriteSetting(kVolumeKey, volume_); });
+          [this] { settings_.WriteSetting(key::kVolume, volume_); });
 }
 
 TutorSounds::~TutorSounds() {
-  if (save_volume_.isActive()) settings_.WriteSetting(kVolumeKey, volume_);
+  if (save_volume_.isActive()) settings_.WriteSetting(key::kVolume, volume_);
 }
 
 void TutorSounds::PlayEffect() {

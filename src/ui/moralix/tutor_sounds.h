@@ -19,9 +19,6 @@ class ProgramLauncher;
 // and the desktop's volume control. The volume is the program's own, kept in the settings file.
 namespace mx::ui {
 
-// The settings key of the volume (0 to 65535; both effects and music).
-inline constexpr std::string_view kVolumeKey = "Volume";
-
 class TutorSounds : public QObject {
  public:
   TutorSounds(platform::AudioOutput& audio, platform::ProgramLauncher& launcher, Random& random,
