@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <algorithm>
 #include <cmath>
@@ -120,6 +121,12 @@ std::vector<std::int16_t> PulseSandbox::Recorded() const {
   std::vector<std::int16_t> samples(static_cast<std::size_t>(bytes.size()) / 2);
   if (!samples.empty()) std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
   return samples;
+}
+
+std::size_t PulseSandbox::RecordedCount() const {
+  return static_cast<std::size_t>(
+             QFileInfo(QDir(folder_.path()).filePath(QStringLiteral("recording.raw"))).size()) /
+         2;
 }
 
 void PulseSandbox::StopRecording() {

@@ -33,8 +33,9 @@ class PulseSandbox {
 
   // Starts recording what the sink plays, from now on.
   bool StartRecording();
-  // What has been recorded so far (interleaved left and right samples).
+  // What has been recorded so far (interleaved left and right samples), and how much.
   std::vector<std::int16_t> Recorded() const;
+  std::size_t RecordedCount() const;
   // Ends the recording; Recorded() keeps its samples.
   void StopRecording();
 
