@@ -64,10 +64,7 @@ double AnswerToSound(PulseSandbox& sandbox, testing::TutorFixture& fixture,
   if (!WaitForQuiet(sandbox)) return -1;
   std::size_t answered = NextBlock(sandbox);
   fixture.Type(wrong);
-  std::size_t wanted = answered + kSamplesPerSecond / 2;
-  QDeadlineTimer deadline(5000);
-  while (sandbox.RecordedCount() < wanted && !deadline.hasExpired()) QTest::qWait(10);
-  std::vector<std::int16_t> samples = sandbox.Recorded();
+  std::vector<std::int16_t> samples = sandbox.RecordUntil(answered, 0.5);
   std::size_t sound = FirstAbove(samples, kSilence, answered);
   if (sound >= samples.size()) return -1;
   return 1000.0 * static_cast<double>(sound - answered) / kSamplesPerSecond;

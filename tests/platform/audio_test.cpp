@@ -1,5 +1,4 @@
 // The real sound output, heard through a private PulseAudio server's null sink.
-#include <QDeadlineTimer>
 #include <QTest>
 #include <memory>
 
@@ -41,17 +40,8 @@ class AudioTest : public QObject {
  private:
   std::unique_ptr<testing::PulseSandbox> sandbox_;
 
-  // Waits until the recording holds this many seconds after the sample `from`; the recording
-  // is empty when that did not happen.
   std::vector<std::int16_t> RecordUntil(std::size_t from, double seconds) {
-    std::size_t wanted = from + static_cast<std::size_t>(seconds * kSamplesPerSecond);
-    QDeadlineTimer deadline(20000);
-    std::vector<std::int16_t> samples;
-    while ((samples = sandbox_->Recorded()).size() < wanted) {
-      if (deadline.hasExpired()) return {};
-      QTest::qWait(10);
-    }
-    return samples;
+    return sandbox_->RecordUntil(from, seconds);
   }
 
  private slots:

@@ -2,6 +2,7 @@
 
 #include <signal.h>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -127,6 +128,17 @@ std::size_t PulseSandbox::RecordedCount() const {
   return static_cast<std::size_t>(
              QFileInfo(QDir(folder_.path()).filePath(QStringLiteral("recording.raw"))).size()) /
          2;
+}
+
+std::vector<std::int16_t> PulseSandbox::RecordUntil(std::size_t from, double seconds) const {
+  std::size_t wanted = from + static_cast<std::size_t>(seconds * kSamplesPerSecond);
+  QDeadlineTimer deadline(30000);
+  while (RecordedCount() < wanted) {
+    if (deadline.hasExpired()) return {};
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QThread::msleep(5);
+  }
+  return Recorded();
 }
 
 void PulseSandbox::StopRecording() {

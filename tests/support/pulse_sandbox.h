@@ -17,6 +17,8 @@ namespace mx::testing {
 
 // Recordings are 16-bit stereo at this rate.
 inline constexpr int kRecordingRate = 44100;
+// Samples per second of recording (both channels).
+inline constexpr std::size_t kSamplesPerSecond = 2 * kRecordingRate;
 
 class PulseSandbox {
  public:
@@ -36,6 +38,9 @@ class PulseSandbox {
   // What has been recorded so far (interleaved left and right samples), and how much.
   std::vector<std::int16_t> Recorded() const;
   std::size_t RecordedCount() const;
+  // Waits (running the event loop) until the recording holds this many seconds after sample
+  // `from`, and returns it; empty when that did not happen within half a minute.
+  std::vector<std::int16_t> RecordUntil(std::size_t from, double seconds) const;
   // Ends the recording; Recorded() keeps its samples.
   void StopRecording();
 
@@ -61,7 +66,5 @@ double Rms(const std::vector<std::int16_t>& samples, std::size_t from = 0,
 // when there is none.
 std::size_t FirstAbove(const std::vector<std::int16_t>& samples, double level,
                        std::size_t from = 0);
-// Samples per second of recording (both channels).
-inline constexpr std::size_t kSamplesPerSecond = 2 * kRecordingRate;
 
 }  // namespace mx::testing

@@ -1,6 +1,5 @@
 // What the tutor's window plays, heard through a private PulseAudio server's null sink: the
 // effect of a wrong answer, the completion music, and the music ending when a menu opens.
-#include <QDeadlineTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <filesystem>
@@ -27,16 +26,8 @@ class SoundOutputTest : public QObject {
  private:
   std::unique_ptr<PulseSandbox> sandbox_;
 
-  // The recording once it holds this many seconds after sample `from`; empty if it never does.
   std::vector<std::int16_t> RecordUntil(std::size_t from, double seconds) {
-    std::size_t wanted = from + static_cast<std::size_t>(seconds * kSamplesPerSecond);
-    QDeadlineTimer deadline(30000);
-    std::vector<std::int16_t> samples;
-    while ((samples = sandbox_->Recorded()).size() < wanted) {
-      if (deadline.hasExpired()) return {};
-      QTest::qWait(10);
-    }
-    return samples;
+    return sandbox_->RecordUntil(from, seconds);
   }
 
  private slots:
