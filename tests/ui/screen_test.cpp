@@ -290,13 +290,13 @@ class ScreenTest : public QObject {
     // Items whose dialogs this build lacks are shown disabled, never silently inert.
     for (int command :
          {command::kPrint, command::kCapture, command::kColours, command::kFont, command::kQuotes,
-          command::kSounds, command::kToolbar, command::kCloudSync, command::kViewScores,
-          command::kCopyScores, command::kUpdate, command::kHelp, command::kSupplements,
-          command::kNews, command::kBooks, command::kInstallDeductix, command::kAbout}) {
+          command::kToolbar, command::kCloudSync, command::kViewScores, command::kCopyScores,
+          command::kUpdate, command::kHelp, command::kSupplements, command::kNews, command::kBooks,
+          command::kInstallDeductix, command::kAbout}) {
       QVERIFY2(fixture.Action(command) != nullptr, std::to_string(command).c_str());
       QVERIFY2(!fixture.Action(command)->isEnabled(), std::to_string(command).c_str());
     }
-    QVERIFY(!fixture.ToolbarButton(command::kSounds)->isEnabled());
+    QVERIFY(fixture.ToolbarButton(command::kSounds)->isEnabled());
     QVERIFY(fixture.Action(command::kMacInfo) == nullptr);  // only in the Mac wrapper
     QCOMPARE(fixture.Action(command::kName)->text(), QStringLiteral("&Name: Ann Smith..."));
     QCOMPARE(fixture.Action(command::kColours)->text(),
