@@ -86,7 +86,7 @@ struct MenuText {
 enum class DropAction {
   kRefuse,       // not taken
   kStartCopies,  // each file opens in a new copy of the program
-  kOpenSet,      // the one set file opens here
+  kOpenSet,      // the one set file (or question bank) opens here
 };
 
 class TutorSession {

@@ -260,6 +260,8 @@ TEST_F(SessionTest, DroppedFiles) {
   const Case cases[] = {
       {{"/tmp/a.mc2"}, true, DropAction::kOpenSet},
       {{"/tmp/A.MC2"}, true, DropAction::kOpenSet},
+      {{"/tmp/bank.GIFT"}, true, DropAction::kOpenSet},
+      {{"/tmp/bank.gift.txt"}, true, DropAction::kRefuse},
       {{"/tmp/notes.txt"}, true, DropAction::kRefuse},
       {{"/tmp/a.mc2", "/tmp/notes.txt"}, true, DropAction::kStartCopies},
       {{"/tmp/a.mc2"}, false, DropAction::kRefuse},
