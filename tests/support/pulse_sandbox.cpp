@@ -1,6 +1,7 @@
 #include "pulse_sandbox.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -20,8 +21,24 @@ const QStringList kStreamFormat = {QStringLiteral("--raw"), QStringLiteral("--fo
                                    QStringLiteral("--rate=44100"), QStringLiteral("--channels=2"),
                                    QStringLiteral("--latency-msec=10")};
 
-bool ProcessGone(qint64 pid) {
-  return ::kill(static_cast<pid_t>(pid), 0) != 0;
+// A helper program that ends with this process, also when a test aborts.
+std::unique_ptr<QProcess> StartChild(const QString& program, const QStringList& arguments,
+                                     const QProcessEnvironment& environment) {
+  auto child = std::make_unique<QProcess>();
+  child->setProcessEnvironment(environment);
+  child->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+  child->start(program, arguments);
+  return child;
+}
+
+void Stop(std::unique_ptr<QProcess>& child) {
+  if (!child) return;
+  child->terminate();
+  if (!child->waitForFinished(10000)) {
+    child->kill();
+    child->waitForFinished(5000);
+  }
+  child.reset();
 }
 
 }  // namespace
@@ -38,29 +55,33 @@ PulseSandbox::PulseSandbox() {
   environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("run")));
   environment_.remove(QStringLiteral("PULSE_SERVER"));
 
-  // The daemon forks and returns once it is ready; its default configuration makes the null
-  // sink when there is no sound card.
-  QProcess start;
-  start.setProcessEnvironment(environment_);
-  start.start(QStringLiteral("pulseaudio"),
-              {QStringLiteral("--daemonize=yes"), QStringLiteral("--exit-idle-time=-1")});
-  if (!start.waitForFinished(20000) || start.exitCode() != 0) {
-    error_ = QStringLiteral("pulseaudio did not start: ") + start.readAllStandardError();
-    return;
-  }
-  QFile pid_file(root.filePath(QStringLiteral("run/pulse/pid")));
-  if (pid_file.open(QIODevice::ReadOnly)) server_pid_ = pid_file.readAll().trimmed().toLongLong();
-  if (server_pid_ <= 0) {
-    error_ = QStringLiteral("pulseaudio wrote no process id");
+  // The server runs as this process's child (not as a daemon), so it ends with it; its default
+  // configuration makes the null sink when there is no sound card.
+  server_ = StartChild(QStringLiteral("pulseaudio"),
+                       {QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1")},
+                       environment_);
+  if (!server_->waitForStarted(10000)) {
+    error_ = QStringLiteral("pulseaudio did not start");
+    server_.reset();
     return;
   }
   QByteArray server = "unix:" + root.filePath(QStringLiteral("run/pulse/native")).toLocal8Bit();
   environment_.insert(QStringLiteral("PULSE_SERVER"), QString::fromLocal8Bit(server));
   qputenv("PULSE_SERVER", server);
+  QDeadlineTimer ready(20000);
+  while (!Run(QStringLiteral("pactl"),
+              {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sinks")})
+              .contains(QStringLiteral("auto_null"))) {
+    if (ready.hasExpired() || server_->state() == QProcess::NotRunning) {
+      error_ = QStringLiteral("pulseaudio did not come up: ") + server_->readAllStandardError();
+      Stop(server_);
+      return;
+    }
+    QThread::msleep(20);
+  }
 
-  keep_alive_ = std::make_unique<QProcess>();
-  keep_alive_->setProcessEnvironment(environment_);
-  keep_alive_->start(QStringLiteral("pacat"), kStreamFormat + QStringList{"/dev/zero"});
+  keep_alive_ =
+      StartChild(QStringLiteral("pacat"), kStreamFormat + QStringList{"/dev/zero"}, environment_);
   if (!keep_alive_->waitForStarted(10000)) error_ = QStringLiteral("pacat did not start");
   QDeadlineTimer deadline(10000);
   while (PlayingStreams() < 0 && !deadline.hasExpired()) QThread::msleep(10);
@@ -68,16 +89,8 @@ PulseSandbox::PulseSandbox() {
 
 PulseSandbox::~PulseSandbox() {
   StopRecording();
-  if (keep_alive_) {
-    keep_alive_->kill();
-    keep_alive_->waitForFinished(5000);
-  }
-  if (server_pid_ > 0) {
-    ::kill(static_cast<pid_t>(server_pid_), SIGTERM);
-    QDeadlineTimer deadline(10000);
-    while (!ProcessGone(server_pid_) && !deadline.hasExpired()) QThread::msleep(10);
-    if (!ProcessGone(server_pid_)) ::kill(static_cast<pid_t>(server_pid_), SIGKILL);
-  }
+  Stop(keep_alive_);
+  Stop(server_);
   if (old_pulse_server_.isNull()) {
     qunsetenv("PULSE_SERVER");
   } else {
@@ -104,6 +117,7 @@ bool PulseSandbox::StartRecording() {
   QFile::remove(QDir(folder_.path()).filePath(QStringLiteral("recording.raw")));
   recorder_ = std::make_unique<QProcess>();
   recorder_->setProcessEnvironment(environment_);
+  recorder_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
   recorder_->setStandardOutputFile(QDir(folder_.path()).filePath(QStringLiteral("recording.raw")));
   recorder_->start(
       QStringLiteral("parec"),

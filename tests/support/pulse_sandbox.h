@@ -11,8 +11,8 @@
 // A private PulseAudio server for tests and benchmarks that play sound. It runs in a fresh
 // folder with its own null sink; this process (and every program it starts) reaches it through
 // PULSE_SERVER. A silent stream keeps the sink running, so a recording of the sink's monitor
-// runs in step with the clock. The server is stopped by its process id and its folder removed
-// at the end.
+// runs in step with the clock. The server and its helpers are this process's children: they are
+// stopped at the end, and end with the process also when a test aborts.
 namespace mx::testing {
 
 // Recordings are 16-bit stereo at this rate.
@@ -28,7 +28,7 @@ class PulseSandbox {
   PulseSandbox& operator=(const PulseSandbox&) = delete;
 
   // Whether the server runs; error() says why not.
-  bool ok() const { return server_pid_ > 0; }
+  bool ok() const { return server_ != nullptr && error_.isEmpty(); }
   const QString& error() const { return error_; }
   // The environment for programs that are to play into the sandbox.
   QProcessEnvironment environment() const { return environment_; }
@@ -53,8 +53,8 @@ class PulseSandbox {
   QTemporaryDir folder_;
   QProcessEnvironment environment_;
   QByteArray old_pulse_server_;
-  qint64 server_pid_ = 0;
   QString error_;
+  std::unique_ptr<QProcess> server_;
   std::unique_ptr<QProcess> keep_alive_;
   std::unique_ptr<QProcess> recorder_;
 };
