@@ -9,6 +9,7 @@ packages=(
   pulseaudio-utils libfluidsynth-dev fluidsynth timgm6mb-soundfont fonts-dejavu-core
   ttf-bitstream-vera xvfb xauth xdotool imagemagick poppler-utils cmake g++ clang
   libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev hyperfine dosfstools fusefat
+  pkgconf
 )
 missing=()
 for p in "${packages[@]}"; do

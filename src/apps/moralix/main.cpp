@@ -14,6 +14,7 @@
 #include "online/sites.h"
 #include "platform/http_client.h"
 #include "os/native_files.h"
+#include "platform/audio.h"
 #include "platform/paths.h"
 #include "platform/services.h"
 #include "platform/text.h"
@@ -60,6 +61,9 @@ int RunTutor(int argc, char** argv) {
   mx::platform::DesktopUrlOpener urls;
   mx::platform::DetachedProgramLauncher programs;
   mx::platform::SilentSpeech speech;
+  // Loaded on the first sound, so that the start is not slowed; destroyed after the window, so
+  // music still playing ends with the program.
+  mx::platform::LazyAudioOutput audio;
 
   mx::ui::TutorStart start;
   start.session.arguments = parsed;
@@ -70,7 +74,7 @@ int RunTutor(int argc, char** argv) {
   start.session.sites = mx::ConfiguredSites();
   mx::platform::LoadableHttpClient http;
 
-  mx::ui::MainWindow window(std::move(start), {messages, urls, programs, speech, http});
+  mx::ui::MainWindow window(std::move(start), {messages, urls, programs, speech, http, audio});
   mx::ui::ExitAfterPaint exit_after_paint(&window);
   exit_after_paint.InstallWhenAsked();
   window.show();

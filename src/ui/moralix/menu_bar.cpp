@@ -95,6 +95,7 @@ void MenuBar::BuildMenus() {
                                                  presenter_.title_text(), ItemCount()));
     });
     connect(menu, &QMenu::aboutToHide, &presenter_, &ScreenPresenter::RestoreTitle);
+    connect(menu, &QMenu::aboutToShow, this, &MenuBar::menuOpened);
   }
   connect(bar_, &QMenuBar::hovered, this, [this](QAction* action) {
     int position = static_cast<int>(bar_->actions().indexOf(action));
@@ -112,6 +113,7 @@ void MenuBar::BuildCorner() {
   corner_layout_->setSpacing(2);
   readings_ = new QMenu(&window_);
   connect(readings_, &QMenu::aboutToHide, &presenter_, &ScreenPresenter::RestoreTitle);
+  connect(readings_, &QMenu::aboutToShow, this, &MenuBar::menuOpened);
   connect(readings_, &QMenu::hovered, this, [this](QAction* action) {
     presenter_.ShowTransientTitle(MenuHelpText(action->data().toInt(), action->isSeparator(),
                                                presenter_.title_text(), ItemCount()));
@@ -171,6 +173,7 @@ void MenuBar::RebuildReadings() {
 QMenu* MenuBar::popup_menu() {
   if (popup_ == nullptr) {
     popup_ = new QMenu(&window_);
+    connect(popup_, &QMenu::aboutToShow, this, &MenuBar::menuOpened);
     QList<QAction*> menus = bar_->actions();
     const std::vector<MenuSpec>& specs = MainMenus();
     for (std::size_t i = 0; i < specs.size() && i < static_cast<std::size_t>(menus.size()); ++i) {
