@@ -8,11 +8,13 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/file_types.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "platform/volumes.h"
 #include "shell/command_line.h"
 #include "shell/data_folder.h"
+#include "shell/version_reply.h"
 #include "ui/common/program_fonts.h"
 #include "ui/common/program_style.h"
 #include "ui/moralix/main_window.h"
@@ -49,8 +51,15 @@ class ExitAfterPaint : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (mx::AsksForVersion(argc, argv)) {
+    QCoreApplication core(argc, argv);
+    std::fputs(mx::VersionReply(QCoreApplication::applicationFilePath().toStdString()).c_str(),
+               stdout);
+    return 0;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Moralix"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("moralix"));
   QApplication::setQuitOnLastWindowClosed(true);
   QApplication::setStyle(new mx::ui::ProgramStyle);
 
@@ -98,5 +107,7 @@ int main(int argc, char** argv) {
   if (std::getenv("MORALIX_EXIT_AFTER_PAINT") != nullptr) app.installEventFilter(&exit_after_paint);
   window.show();
   QTimer::singleShot(0, &window, [&window] { window.Start(); });
+  // Double-clicked exercise sets and score files open in this copy from now on.
+  QTimer::singleShot(0, [] { mx::platform::RegisterFileTypesAtStart(mx::DesktopProgram::kTutor); });
   return app.exec();
 }
