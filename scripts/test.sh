@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the unit and window tests,
-# the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, and short fuzz runs.
+# the packages (built, checked and tried unpacked), the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and short fuzz runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -16,6 +17,10 @@ echo "== build and test"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== packages: build, check and try them"
+bash scripts/package.sh build
+bash tests/packaging/package_test.sh build
 
 echo "== sanitizer build and test"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMX_SANITIZE=ON -DMX_BENCH=OFF >/dev/null

@@ -7,6 +7,7 @@
 
 #include "common/file_io.h"
 #include "shell/file_types.h"
+#include "shell/portable_installer.h"
 #include "temp_folder.h"
 
 namespace mx {
@@ -163,6 +164,21 @@ TEST(FileTypes, AnInstalledProgramOnlyRepairsWhatIsMissing) {
       Paths(PlanFileTypeRegistration(DesktopProgram::kTutor, program, IntegrationFiles(), folders)
                 .writes),
       (std::vector<std::string>{"icons/hicolor/scalable/apps/moralix.svg"}));
+}
+
+TEST(PortableInstaller, BesideTheProgramFirstThenInTheDataFolder) {
+  testing::TempFolder folder;
+  fs::path program = folder / "Moralix";
+  fs::path data = folder / "Moralix/MX";
+  fs::create_directories(data);
+  EXPECT_EQ(FindPortableInstaller(program, data), std::nullopt);
+  fs::create_directories(program / "mxsetup");  // a folder is no installer
+  EXPECT_EQ(FindPortableInstaller(program, data), std::nullopt);
+  Put(data / "mxsetup", "#!/bin/sh");
+  EXPECT_EQ(FindPortableInstaller(program, data), data / "mxsetup");
+  fs::remove(program / "mxsetup");
+  Put(program / "mxsetup", "#!/bin/sh");
+  EXPECT_EQ(FindPortableInstaller(program, data), program / "mxsetup");
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 namespace mx::tool {
 
 SetSources ToolSetSources(const std::filesystem::path& data_folder) {
-  return MakeSetSources(&BuiltinResources(), {std::filesystem::path(ProgramFolder()), data_folder});
+  return MakeSetSources(&BuiltinResources(),
+                        BonusLibraryFolders(std::filesystem::path(ProgramFolder()), data_folder));
 }
 
 }  // namespace mx::tool
