@@ -1,0 +1,93 @@
+#include "shell/text_view.h"
+
+#include <algorithm>
+
+#include "common/cp1252.h"
+#include "common/file_io.h"
+#include "common/text.h"
+
+namespace mx {
+
+namespace {
+
+constexpr std::string_view kReadOnlySuffix = " [Read only]";
+constexpr std::size_t kLongestName = 40;
+
+// UTF-8 text with characters outside ASCII, converted to Windows-1252 with "?" for characters
+// that have no byte there; other text is left as it is.
+std::string FromUtf8(std::string bytes) {
+  bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii || !IsValidUtf8(bytes)) return bytes;
+  if (StartsWith(bytes, "\xEF\xBB\xBF")) bytes.erase(0, 3);  // the byte-order mark
+  std::string out;
+  std::string_view rest = bytes;
+  while (!rest.empty()) {
+    std::string part;
+    std::size_t bad = 0;
+    if (Utf8ToCp1252(rest, &part, &bad)) {
+      out += part;
+      break;
+    }
+    std::string before;
+    Utf8ToCp1252(rest.substr(0, bad), &before);
+    out += before;
+    out += '?';
+    // Skip the character's continuation bytes.
+    std::size_t next = bad + 1;
+    while (next < rest.size() && (static_cast<unsigned char>(rest[next]) & 0xC0) == 0x80) ++next;
+    rest.remove_prefix(next);
+  }
+  return out;
+}
+
+}  // namespace
+
+ViewedText PrepareViewedText(std::string bytes) {
+  ViewedText viewed;
+  if (bytes.find('\0') != std::string::npos) {
+    viewed.read_only = true;
+    std::replace(bytes.begin(), bytes.end(), '\0', ' ');
+  }
+  if (!viewed.read_only && bytes.find('\n') != std::string::npos &&
+      bytes.find("\r\n") == std::string::npos) {
+    bytes = ReplaceAll(bytes, "\n", "\r\n");
+  }
+  viewed.text = FromUtf8(std::move(bytes));
+  return viewed;
+}
+
+std::string ViewedTextTitle(std::string_view path, bool read_only) {
+  std::string name = std::string(path) + std::string(read_only ? kReadOnlySuffix : "");
+  if (name.size() > kLongestName) {
+    std::size_t slash = path.find_last_of("/\\");
+    if (slash != std::string_view::npos) name.erase(0, slash + 1);
+  }
+  return "Moralix Editing - " + name;
+}
+
+TextFileOpened OpenTextFile(const std::filesystem::path& file, std::string_view shown_path) {
+  TextFileOpened opened;
+  std::error_code error;
+  // Only regular files: a device or pipe would never end.
+  if (!std::filesystem::is_regular_file(file, error)) {
+    opened.message = "Error reading file: " + std::string(shown_path);
+    return opened;
+  }
+  std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (!error && size > kLargestViewedFile) {
+    opened.message = "File too big to open: " + std::string(shown_path);
+    return opened;
+  }
+  std::optional<std::string> bytes = ReadFileLimited(file, kLargestViewedFile);
+  if (!bytes) {
+    opened.message = "Error reading file: " + std::string(shown_path);
+  } else if (bytes->size() > kLargestViewedFile) {
+    opened.message = "File too big to open: " + std::string(shown_path);
+  } else {
+    opened.text = PrepareViewedText(std::move(*bytes));
+  }
+  return opened;
+}
+
+}  // namespace mx
