@@ -113,7 +113,7 @@ fi
 desktop="$work/desktop"
 mkdir -p "$desktop"
 cp -r "$root/usr/share/applications" "$root/usr/share/mime" "$root/usr/share/icons" "$desktop/"
-update-mime-database "$desktop/mime" >/dev/null
+update-mime-database "$desktop/mime" >/dev/null 2>&1
 update-desktop-database "$desktop/applications" 2>/dev/null
 "$bin/mxtool" pack "$source_folder/tests/data/sets/basic.mxs" -o "$work/Chapter One.MC2" >/dev/null
 student_folder "$work/data2"

@@ -1,0 +1,18 @@
+#include "platform/version_query.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "shell/version_reply.h"
+
+namespace mx::platform {
+
+bool AnswerVersionQuery(int argc, char** argv) {
+  if (!AsksForVersion(argc, argv)) return false;
+  QCoreApplication core(argc, argv);
+  std::string reply = VersionReply(QCoreApplication::applicationFilePath().toStdString());
+  std::fputs(reply.c_str(), stdout);
+  return true;
+}
+
+}  // namespace mx::platform
