@@ -77,8 +77,12 @@ std::string LoadErrorText(LoadError error, const std::string& name) {
   return {};
 }
 
+bool NamesSetFile(std::string_view name) {
+  return ContainsIgnoreCase(name, ".MC2");
+}
+
 std::string NormaliseSetName(const std::string& name) {
-  if (ContainsIgnoreCase(name, ".MC2")) return name;
+  if (NamesSetFile(name)) return name;
   std::string out;
   for (char c : name) {
     if (c != '-') out.push_back(c);

@@ -6,18 +6,16 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "platform/paths.h"
+
 namespace mx::platform {
 
 namespace {
 
-std::filesystem::path ToPath(const QString& path) {
-  return std::filesystem::path(path.toStdString());
-}
-
 void RunTool(const QString& tool, const std::filesystem::path& folder, DatabaseUpdate update) {
   QString program = QStandardPaths::findExecutable(tool);
   if (program.isEmpty()) return;
-  QStringList arguments = {QString::fromStdString(folder.string())};
+  QStringList arguments = {PathToQString(folder)};
   if (update == DatabaseUpdate::kInBackground) {
     QProcess::startDetached(program, arguments);
     return;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "platform/paths.h"
 #include "shell/version_reply.h"
 
 namespace mx::platform {
@@ -10,7 +11,7 @@ namespace mx::platform {
 bool AnswerVersionQuery(int argc, char** argv) {
   if (!AsksForVersion(argc, argv)) return false;
   QCoreApplication core(argc, argv);
-  std::string reply = VersionReply(QCoreApplication::applicationFilePath().toStdString());
+  std::string reply = VersionReply(ToPath(QCoreApplication::applicationFilePath()).string());
   std::fputs(reply.c_str(), stdout);
   return true;
 }

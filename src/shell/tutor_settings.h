@@ -36,10 +36,6 @@ inline constexpr std::string_view kSaturation = "Saturation";
 inline constexpr std::string_view kAudhelp = "Audhelp";
 }  // namespace key
 
-// The build date the settings record for the program that ran last, and the same date in words.
-inline constexpr std::string_view kProgramVersion = "20190325";
-inline constexpr std::string_view kProgramVersionWords = "25 March 2019";
-
 struct TutorSettings {
   Identity identity;
   std::string main_font;

@@ -1,11 +1,11 @@
 #include "shell/version_reply.h"
 
-#include "shell/tutor_settings.h"
+#include "common/version.h"
 
 namespace mx {
 
 std::string VersionReply(std::string_view program_path) {
-  return std::string(kProgramVersion) + "\n" + std::string(kProgramVersionWords) + "\n" +
+  return std::string(kVersionDate) + "\n" + std::string(kVersionDateText) + "\n" +
          std::string(program_path) + "\n";
 }
 

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "platform/file_types.h"
+#include "platform/paths.h"
 
 namespace mx::platform {
 
@@ -23,7 +24,7 @@ class FileTypesTest : public QObject {
   void TheDesktopKnowsTheFileTypesAfterAStart() {
     std::vector<DesktopFile> files = DesktopFilesIn();
     QVERIFY(files.size() >= 5);
-    FileTypeFolders folders{data_.path().toStdString(), {}};
+    FileTypeFolders folders{ToPath(data_.path()), {}};
     QString tutor = QStringLiteral("/home/ann/My Moralix/moralix");
     FileTypeRegistration done =
         RegisterFileTypes(DesktopProgram::kTutor, tutor, files, folders, DatabaseUpdate::kWait);
