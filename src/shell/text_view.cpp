@@ -13,32 +13,14 @@ namespace {
 constexpr std::string_view kReadOnlySuffix = " [Read only]";
 constexpr std::size_t kLongestName = 40;
 
-// UTF-8 text with characters outside ASCII, converted to Windows-1252 with "?" for characters
-// that have no byte there; other text is left as it is.
+// UTF-8 text with characters outside ASCII, in Windows-1252; other text is left as it is.
 std::string FromUtf8(std::string bytes) {
   bool ascii = std::all_of(bytes.begin(), bytes.end(),
                            [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   if (ascii || !IsValidUtf8(bytes)) return bytes;
-  if (StartsWith(bytes, "\xEF\xBB\xBF")) bytes.erase(0, 3);  // the byte-order mark
-  std::string out;
-  std::string_view rest = bytes;
-  while (!rest.empty()) {
-    std::string part;
-    std::size_t bad = 0;
-    if (Utf8ToCp1252(rest, &part, &bad)) {
-      out += part;
-      break;
-    }
-    std::string before;
-    Utf8ToCp1252(rest.substr(0, bad), &before);
-    out += before;
-    out += '?';
-    // Skip the character's continuation bytes.
-    std::size_t next = bad + 1;
-    while (next < rest.size() && (static_cast<unsigned char>(rest[next]) & 0xC0) == 0x80) ++next;
-    rest.remove_prefix(next);
-  }
-  return out;
+  std::string_view text = bytes;
+  if (StartsWith(text, "\xEF\xBB\xBF")) text.remove_prefix(3);  // the byte-order mark
+  return Utf8ToCp1252Lossy(text);
 }
 
 }  // namespace
