@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::string_view kMimeFile = "mime/packages/moralix.xml";
 constexpr std::string_view kEntriesFolder = "applications/";
+// Desktop entries, MIME files and icons are small; a larger file there is not ours.
+constexpr std::uintmax_t kLargestDesktopFile = 4 * 1024 * 1024;
 
 std::optional<std::string> Env(const char* name) {
   const char* value = std::getenv(name);
@@ -257,7 +259,7 @@ FileTypeRegistration PlanFileTypeRegistration(DesktopProgram program, const fs::
       content = std::move(*entry);
     }
     fs::path user_file = folders.user / fs::path(file.relative_path);
-    std::optional<std::string> current = ReadWholeFile(user_file);
+    FileValue<std::string> current = ReadWholeFile(user_file, kLargestDesktopFile);
     if (installed) {
       bool in_system = std::any_of(system.begin(), system.end(), [&file](const fs::path& folder) {
         return ExistsIn(folder, file.relative_path);
@@ -288,7 +290,7 @@ bool ApplyFileTypeRegistration(const FileTypeRegistration& registration,
     fs::path path = user_folder / fs::path(file.relative_path);
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
-    ok = WriteFileAtomically(path, file.content) && ok;
+    ok = WriteFileAtomically(path, file.content, Durability::kUnsynced).ok() && ok;
   }
   for (const std::string& relative : registration.removals) {
     std::error_code error;

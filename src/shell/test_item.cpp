@@ -20,12 +20,12 @@ std::string TestModeTitle(std::string_view name) {
 
 TestItemOpened OpenTestItem(const std::filesystem::path& file, std::string_view shown_path) {
   TestItemOpened opened;
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return opened;
-  std::optional<std::string> bytes = ReadFileLimited(file, kLargestTestItem);
-  if (!bytes) return opened;
-  if (bytes->size() > kLargestTestItem) {
-    opened.message = "File too big to open: " + std::string(shown_path);
+  FileValue<std::string> bytes = ReadWholeFile(file, kLargestTestItem);
+  if (!bytes) {
+    // A file that cannot be opened loads nothing; one too big for the buffer is refused.
+    if (bytes.result().error() == FileError::kTooLarge) {
+      opened.message = "File too big to open: " + std::string(shown_path);
+    }
     return opened;
   }
   std::size_t slash = shown_path.find_last_of("/\\:");

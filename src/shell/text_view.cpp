@@ -50,24 +50,14 @@ std::string ViewedTextTitle(std::string_view path, bool read_only) {
 
 TextFileOpened OpenTextFile(const std::filesystem::path& file, std::string_view shown_path) {
   TextFileOpened opened;
-  std::error_code error;
-  // Only regular files: a device or pipe would never end.
-  if (!std::filesystem::is_regular_file(file, error)) {
-    opened.message = "Error reading file: " + std::string(shown_path);
-    return opened;
-  }
-  std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (!error && size > kLargestViewedFile) {
-    opened.message = "File too big to open: " + std::string(shown_path);
-    return opened;
-  }
-  std::optional<std::string> bytes = ReadFileLimited(file, kLargestViewedFile);
-  if (!bytes) {
-    opened.message = "Error reading file: " + std::string(shown_path);
-  } else if (bytes->size() > kLargestViewedFile) {
+  // Only a regular file is read: a device or a pipe would never end.
+  FileValue<std::string> bytes = ReadWholeFile(file, kLargestViewedFile);
+  if (bytes) {
+    opened.text = PrepareViewedText(std::move(*bytes));
+  } else if (bytes.result().error() == FileError::kTooLarge) {
     opened.message = "File too big to open: " + std::string(shown_path);
   } else {
-    opened.text = PrepareViewedText(std::move(*bytes));
+    opened.message = "Error reading file: " + std::string(shown_path);
   }
   return opened;
 }

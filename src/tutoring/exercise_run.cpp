@@ -94,7 +94,7 @@ ExerciseRun::LoadOutcome ExerciseRun::StartTestItem(const std::string& text,
   auto read_file =
       std::exchange(sources_.read_file,
                     [&bytes](const std::filesystem::path&,
-                             std::size_t) -> std::optional<std::string> { return bytes; });
+                             std::uintmax_t) -> FileValue<std::string> { return bytes; });
   LoadOutcome outcome = ChooseSet(name);
   sources_.read_file = std::move(read_file);
   testing_ = true;

@@ -74,7 +74,7 @@ TEST(RecentFiles, KeptInTheSettingsFile) {
   RememberFile(settings, a);
   RecentEntries entries = ReadRecentFiles(settings);
   EXPECT_EQ(entries, Entries({a.c_str()}));
-  EXPECT_NE(ReadWholeFile(settings)->find("File18=\r\n"), std::string::npos);
+  EXPECT_NE(ReadWholeFile(settings, kMaxScoreFileBytes)->find("File18=\r\n"), std::string::npos);
 }
 
 TEST(TextView, ZeroBytesLineFeedsAndTheDesktopsUtf8) {

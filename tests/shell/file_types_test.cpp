@@ -105,7 +105,8 @@ TEST(FileTypes, APortableCopyMakesTheUsersFilesItsOwn) {
   EXPECT_TRUE(first.mime_changed);
   EXPECT_TRUE(first.entries_changed);
   ASSERT_TRUE(ApplyFileTypeRegistration(first, folders.user));
-  std::optional<std::string> entry = ReadWholeFile(folders.user / "applications/moralix.desktop");
+  FileValue<std::string> entry =
+      ReadWholeFile(folders.user / "applications/moralix.desktop", kMaxScoreFileBytes);
   ASSERT_TRUE(entry);
   EXPECT_EQ(EntryProgram(*entry), program.string());
 

@@ -6,10 +6,12 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <vector>
 
 #include "common/data_folder.h"
 #include "platform/file_types.h"
+#include "os/native_files.h"
 #include "platform/paths.h"
 #include "platform/services.h"
 #include "platform/text.h"
@@ -22,7 +24,7 @@
 #include "ui/moralix/main_window.h"
 #include "ui/moralix/network_dialog.h"
 
-int main(int argc, char** argv) {
+int RunTutor(int argc, char** argv) {
   if (mx::platform::AnswerVersionQuery(argc, argv)) return 0;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Moralix"));
@@ -79,4 +81,14 @@ int main(int argc, char** argv) {
   // Double-clicked exercise sets and score files open in this copy from now on.
   QTimer::singleShot(0, [] { mx::platform::RegisterFileTypesAtStart(mx::DesktopProgram::kTutor); });
   return app.exec();
+}
+
+int main(int argc, char** argv) {
+  mx::os::InstallNativeFiles();
+  try {
+    return RunTutor(argc, argv);
+  } catch (const std::exception& exception) {
+    std::fprintf(stderr, "moralix: unexpected error: %s\n", exception.what());
+  }
+  return 3;
 }

@@ -4,11 +4,14 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
+#include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
 #include "collector/moratally_settings.h"
 #include "platform/file_types.h"
+#include "os/native_files.h"
 #include "platform/mount_monitor.h"
 #include "platform/paths.h"
 #include "platform/services.h"
@@ -34,7 +37,7 @@ QString MediaFolder() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int RunScoreProcessor(int argc, char** argv) {
   if (mx::platform::AnswerVersionQuery(argc, argv)) return 0;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Moratally"));
@@ -93,4 +96,14 @@ int main(int argc, char** argv) {
   QTimer::singleShot(
       0, [] { mx::platform::RegisterFileTypesAtStart(mx::DesktopProgram::kScoreProcessor); });
   return app.exec();
+}
+
+int main(int argc, char** argv) {
+  mx::os::InstallNativeFiles();
+  try {
+    return RunScoreProcessor(argc, argv);
+  } catch (const std::exception& exception) {
+    std::fprintf(stderr, "moratally: unexpected error: %s\n", exception.what());
+  }
+  return 3;
 }

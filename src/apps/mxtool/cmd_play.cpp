@@ -8,6 +8,7 @@
 #include "common/cp1252.h"
 #include "common/data_folder.h"
 #include "common/random.h"
+#include "common/text.h"
 #include "play_recorder.h"
 #include "tool_sources.h"
 #include "tutoring/answer_selection.h"
@@ -99,11 +100,12 @@ int Play(const std::vector<std::string>& args, Io& io) {
   TerminalTutor host(io, recorder);
   EffectPlayer player(host);
   host.SetPlayer(&player);
-  ExerciseRun run(ToolSetSources(data_folder), random);
+  // The argument is a native path (or a set's name); names inside sets are Windows-1252.
+  SetArgument set = SetNameForEngine(name);
+  ExerciseRun run(ToolSetSources(data_folder, set.native), random);
   run.SetStudent(first_bytes, last_bytes);
 
-  std::string name_bytes;
-  if (!Utf8ToCp1252(name, &name_bytes)) name_bytes = name;
+  const std::string& name_bytes = set.name;
   ExerciseRun::LoadOutcome outcome = run.ChooseSet(name_bytes);
   player.Play(std::move(outcome.effects));
   if (outcome.error != LoadError::kNone) {
@@ -120,9 +122,8 @@ int Play(const std::vector<std::string>& args, Io& io) {
     if (line == "s") {
       player.Play(run.StartProblems());
     } else if (line.size() > 2 && line[0] == 'r' && line[1] == ' ') {
-      try {
-        player.Play(run.GoToReading(std::stoi(line.substr(2))));
-      } catch (const std::exception&) {
+      if (std::optional<int> reading = ParseInt(TrimSpaces(std::string_view(line).substr(2)))) {
+        player.Play(run.GoToReading(*reading));
       }
     } else if (line.size() == 1) {
       std::optional<int> digit = DigitOfKey(line[0]);
@@ -132,7 +133,12 @@ int Play(const std::vector<std::string>& args, Io& io) {
     }
     host.PrintBlock();
   }
-  return 0;
+  if (recorder.failed()) {
+    io.err << "mxtool play: the score could not be recorded in "
+           << ForTerminalOrUtf8((data_folder / "Score.mx").string()) << "\n";
+    return kExitNotDone;
+  }
+  return kExitDone;
 }
 
 Register play_command(
@@ -144,7 +150,8 @@ Register play_command(
      "  a digit or letter as typed on the screen (l answers 1, o moves on), s (start\n"
      "  problems), r K (reading K), q (quit). The score is recorded in Score.mx in the data\n"
      "  folder: --data, or $MORALIX_DATA, or the folder the tutor's window uses (MX/ beside\n"
-     "  the programs, or the user's data folder when they are installed under /usr or /opt).",
+     "  the programs, or the user's data folder when they are installed under /usr or /opt).\n"
+     "  The exit status is 1 when a score could not be recorded.",
      Play});
 
 }  // namespace
