@@ -92,7 +92,7 @@ struct MenuText {
 enum class DropAction {
   kRefuse,       // not taken
   kStartCopies,  // each file opens in a new copy of the program
-  kOpenSet,      // the one set file opens here
+  kOpenSet,      // the one set file (or question bank) opens here
   kTestItem,     // the one single-item file (".MCP", ".MCR" ...) is tried out in test mode
   kViewText,     // any other file is shown as text to read
 };

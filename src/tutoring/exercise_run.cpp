@@ -121,6 +121,8 @@ ExerciseRun::LoadOutcome ExerciseRun::LoadSetInternal(const std::string& name, E
   if (random_colours_) effects.push_back(Make(Effect::Kind::kNewRandomColours));
 
   LoadResult result = LoadSetData(name, options_, sources_, random_);
+  outcome.detail = std::move(result.detail);
+  outcome.notes = std::move(result.notes);
   auto not_busy = [&effects] {
     Effect busy = Make(Effect::Kind::kBusy);
     busy.flag = false;
@@ -566,8 +568,8 @@ void ExerciseRun::Advance(Effects& effects) {
       options_.next_set.clear();
       if (outcome.error == LoadError::kNone) return;
       // The missing set is reported and passed over as though it had been finished.
-      effects.push_back(
-          MakeText(Effect::Kind::kShowMessage, LoadErrorText(outcome.error, next_name)));
+      effects.push_back(MakeText(Effect::Kind::kShowMessage,
+                                 LoadErrorText(outcome.error, next_name, outcome.detail)));
       items_ = std::move(items);
       kinds_ = std::move(kinds);
       readings_ = readings;

@@ -32,6 +32,8 @@ class ExerciseRun {
 
   struct LoadOutcome {
     LoadError error = LoadError::kNone;
+    std::string detail;              // what is wrong with a question bank (kNotImported)
+    std::vector<std::string> notes;  // questions left out of a question bank that loaded
     Effects effects;
   };
   // Starts a new exercise: clears the sets list and the next-set name, sets the fraction to 0,

@@ -274,6 +274,8 @@ TEST_F(SessionTest, DroppedFiles) {
       {{"/tmp/11b.mcr"}, true, DropAction::kTestItem},
       {{"/home/ann/.mc/ini"}, true, DropAction::kViewText},  // the name decides, not a folder
       {{"/home/ann/sets.mc2/notes"}, true, DropAction::kViewText},
+      {{"/tmp/bank.GIFT"}, true, DropAction::kOpenSet},
+      {{"/tmp/bank.gift.txt"}, true, DropAction::kViewText},
       {{"/tmp/a.mc2", "/tmp/notes.txt"}, true, DropAction::kStartCopies},
       {{"/tmp/a.mc2"}, false, DropAction::kRefuse},
       {{}, true, DropAction::kRefuse},

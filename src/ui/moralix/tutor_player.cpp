@@ -45,7 +45,11 @@ void TutorPlayer::Play(Effects effects) {
 void TutorPlayer::ChooseSet(const std::string& name) {
   ExerciseRun::LoadOutcome outcome = session_.run().ChooseSet(name);
   engine_.Play(std::move(outcome.effects));
-  if (outcome.error != LoadError::kNone) ShowMessage(LoadErrorText(outcome.error, name));
+  if (outcome.error != LoadError::kNone) {
+    ShowMessage(LoadErrorText(outcome.error, name, outcome.detail));
+  } else if (!outcome.notes.empty()) {
+    ShowMessage(LeftOutText(name, outcome.notes));  // questions of a bank that cannot be asked
+  }
   presenter_.FocusScreen();
 }
 
