@@ -10,6 +10,8 @@ packages=(
   ttf-bitstream-vera xvfb xauth xdotool imagemagick poppler-utils cmake g++ clang
   libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev hyperfine dosfstools fusefat
   pkgconf
+  librsvg2-bin dpkg-dev fakeroot file lintian desktop-file-utils appstream shared-mime-info
+  libglib2.0-bin xdg-utils
 )
 missing=()
 for p in "${packages[@]}"; do

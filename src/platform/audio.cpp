@@ -3,8 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QStandardPaths>
+
+#include "platform/program_modules.h"
 
 namespace mx::platform {
 
@@ -12,21 +13,9 @@ namespace {
 
 using Factory = AudioOutput* (*)(const char* soundfont);
 
-// The module lies beside the program (the build folder, a portable copy) or in the program's
-// library folder of an installed copy.
 Factory LoadFactory() {
-  QString folder = QCoreApplication::applicationDirPath();
-  const QString candidates[] = {folder + QStringLiteral("/mx_audio"),
-                                folder + QStringLiteral("/../lib/moralix/mx_audio")};
-  for (const QString& candidate : candidates) {
-    QLibrary library(candidate);
-    if (!library.load()) continue;
-    // The module stays loaded for the rest of the run: its objects may outlive any owner here.
-    if (auto factory = reinterpret_cast<Factory>(library.resolve(kAudioFactorySymbol))) {
-      return factory;
-    }
-  }
-  return nullptr;
+  return reinterpret_cast<Factory>(
+      LoadProgramModule(QStringLiteral("mx_audio"), kAudioFactorySymbol));
 }
 
 }  // namespace

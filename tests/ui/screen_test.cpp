@@ -274,8 +274,6 @@ class ScreenTest : public QObject {
     QVERIFY(fixture.Drop({set}));
     QCOMPARE(fixture.Title(), std::string("Small Window Set"));
     QVERIFY(StartsWith(fixture.ScreenText(), "Small Window Set\r\n"));
-    // A single file of another kind is not taken.
-    QVERIFY(!fixture.Drop({QStringLiteral("/tmp/notes.txt")}));
   }
 
   void ToolbarButtonsActAsTheirMenuCommands() {

@@ -87,7 +87,11 @@ void MenuBar::BuildMenus() {
       if (!info->menu_picture.empty()) {
         action->setIcon(ToolbarPicture(info->menu_picture, kMenuPictureHeight));
       }
-      connect(action, &QAction::triggered, this, [this, command] { commands_.Run(command); });
+      if (QMenu* submenu = commands_.Submenu(command)) {
+        action->setMenu(submenu);
+      } else {
+        connect(action, &QAction::triggered, this, [this, command] { commands_.Run(command); });
+      }
       actions_[command] = action;
     }
     connect(menu, &QMenu::hovered, this, [this](QAction* action) {

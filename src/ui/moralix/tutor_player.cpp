@@ -135,6 +135,18 @@ void TutorPlayer::PlayShell(const ShellEffect& effect) {
     case Kind::kClose:
       window_.close();
       break;
+    case Kind::kChooseSet:
+      ChooseSet(effect.text);
+      break;
+    case Kind::kPlayEngine:
+      engine_.Play(effect.engine);
+      break;
+    case Kind::kShowText:
+      presenter_.ShowText(effect.text);
+      break;
+    case Kind::kFocusScreen:
+      presenter_.FocusScreen();
+      break;
   }
 }
 
