@@ -40,6 +40,7 @@ inline constexpr int kBooks = 708;
 inline constexpr int kAuditoryMenu = 776;
 inline constexpr int kSofter = 777;
 inline constexpr int kLouder = 778;
+inline constexpr int kVoiceSettings = 779;  // the auditory menu's voice settings
 inline constexpr int kTitleText = 888;  // stands for the title text in the balloon table
 inline constexpr int kHelp = 901;
 inline constexpr int kAbout = 902;

@@ -67,6 +67,9 @@ ShellEffects TutorSession::Open() {
   }
   options_ = LoadTutorSettings(settings_);
   identity_ = options_.identity;
+  auditory_.automatic_reading = settings_.ReadSetting(key::kAudhelp, "0") == "1";
+  voice_ = LoadVoiceSettings(settings_);
+  auditory_.voice_with_reader = voice_.reader == ReaderChoice::kVoiceSpeaks;
   WriteStartRecord(settings_, start_.program_path.string(), start_.data_folder.string(),
                    start_.arguments.parameters);
   // A missing cloud folder switches syncing off without a word.
@@ -126,6 +129,7 @@ ShellEffects TutorSession::AfterLastUser() {
     options_.auto_size = true;
     effects.push_back(Make(ShellEffect::Kind::kApplyMainFont));
     effects.push_back(Make(ShellEffect::Kind::kShowStartScreen, std::string(kNewUserWelcome)));
+    effects.push_back(Make(ShellEffect::Kind::kSpeak, std::string(kAuditoryHint)));
     effects.push_back(Step(StartupStep::kNames));
     return effects;
   }
@@ -149,6 +153,7 @@ ShellEffects TutorSession::StepDone(StartupStep step) {
     case StartupStep::kQuotes:
       return FinishStartup();
     case StartupStep::kUpdateCheck:
+    case StartupStep::kScreenReader:
       break;
   }
   return {};
@@ -173,6 +178,9 @@ ShellEffects TutorSession::FileArgumentOpened(bool screen_empty) {
   if (screen_empty) {
     effects.push_back(Make(ShellEffect::Kind::kShowStartScreen, std::string(kMenuBarOverview)));
     effects.push_back(Make(ShellEffect::Kind::kSetTitle, std::string(kStartScreenTitle)));
+  }
+  if (auditory_.screen_reader && voice_.reader == ReaderChoice::kNotAsked) {
+    effects.push_back(Step(StartupStep::kScreenReader));
   }
   effects.push_back(Make(ShellEffect::Kind::kSpeakInstructions));
   effects.push_back(Make(ShellEffect::Kind::kStartupFinished));
@@ -220,6 +228,7 @@ std::vector<MenuText> TutorSession::MenuTexts() const {
        SoundMenuText(options_.error_sounds, options_.finish_music, options_.start_music)},
       {command::kBalloons, BalloonsMenuText(options_.balloons), options_.balloons},
       {command::kCloudSync, std::nullopt, options_.syncing},
+      {command::kAuditoryFlag, std::nullopt, auditory_.automatic_reading},
   };
 }
 
@@ -241,11 +250,18 @@ ShellEffects TutorSession::ToggleAutomaticReading() {
   bool was_on = auditory_.automatic_reading;
   auditory_.automatic_reading = !was_on;
   settings_.WriteSetting(key::kAudhelp, auditory_.automatic_reading ? "1" : "0");
-  return {Make(ShellEffect::Kind::kSpeak, AutomaticReadingToggleMessage(was_on, identity_))};
+  return {Make(ShellEffect::Kind::kSpeak, AutomaticReadingToggleMessage(was_on, identity_)),
+          Make(ShellEffect::Kind::kMenuTextsChanged)};
 }
 
 std::string TutorSession::RepeatedMessage() const {
   return auditory_.last_spoken.empty() ? auditory_.screen_message : auditory_.last_spoken;
+}
+
+void TutorSession::StoreVoice(const VoiceSettings& voice) {
+  voice_ = voice;
+  auditory_.voice_with_reader = voice_.reader == ReaderChoice::kVoiceSpeaks;
+  StoreVoiceSettings(settings_, voice_);
 }
 
 bool TutorSession::DrawRandomColours() {

@@ -15,6 +15,7 @@
 #include "shell/command_line.h"
 #include "shell/settings.h"
 #include "shell/tutor_settings.h"
+#include "shell/voice_settings.h"
 #include "tutoring/auditory.h"
 #include "tutoring/exercise_run.h"
 
@@ -47,6 +48,7 @@ enum class StartupStep {
   kSoundEffects,  // the first run's sound-effects dialog
   kQuotes,        // the first run's quotes dialog
   kUpdateCheck,   // the automatic update check (not after a direct start)
+  kScreenReader,  // a screen reader runs: ask once whether the program's voice speaks too
 };
 
 struct ShellEffect {
@@ -144,6 +146,11 @@ class TutorSession {
   AuditoryState& auditory() { return auditory_; }
   const AuditoryState& auditory() const { return auditory_; }
   std::string RepeatedMessage() const;
+  // Whether a screen reader was running at start (told by the window before BeginStartup).
+  void SetScreenReaderRunning(bool running) { auditory_.screen_reader = running; }
+  // The voice's rate and name, and the student's choice beside a screen reader; stored at once.
+  const VoiceSettings& voice() const { return voice_; }
+  void StoreVoice(const VoiceSettings& voice);
 
   // The colours of the screen and the dialogs; a random scheme draws new ones (true when it
   // did).
@@ -187,6 +194,7 @@ class TutorSession {
   TutorSettings options_;
   Identity identity_;
   AuditoryState auditory_;
+  VoiceSettings voice_;
   Random random_;
   ExerciseRun run_;
   ColourPair colours_;

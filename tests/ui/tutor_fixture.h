@@ -90,6 +90,7 @@ class TutorFixture {
   platform::AudioOutput* audio_output = &audio;  // a test may put the real output here
   std::vector<std::string> ready_settings;       // more lines for OpenReady's MX.ini
   bool shift_held = false;
+  bool screen_reader = false;  // a screen reader runs when the window opened next starts
   QString copies_folder;  // where the running copies find each other
 
  private:

@@ -18,6 +18,7 @@
 #include "platform/audio.h"
 #include "platform/paths.h"
 #include "platform/services.h"
+#include "platform/speech.h"
 #include "platform/text.h"
 #include "platform/version_query.h"
 #include "platform/volumes.h"
@@ -64,7 +65,8 @@ int RunTutor(int argc, char** argv) {
   mx::platform::QtMessageService messages(QStringLiteral("Moralix"));
   mx::platform::DesktopUrlOpener urls;
   mx::platform::DetachedProgramLauncher programs;
-  mx::platform::SilentSpeech speech;
+  mx::platform::LoadableSpeechEngine voice;
+  mx::platform::VoiceSpeech speech(voice);
   // Loaded on the first sound, so that the start is not slowed; destroyed after the window, so
   // music still playing ends with the program.
   mx::platform::LazyAudioOutput audio;
@@ -79,6 +81,7 @@ int RunTutor(int argc, char** argv) {
   mx::platform::LoadableHttpClient http;
 
   mx::ui::MainWindow window(std::move(start), {messages, urls, programs, speech, http, audio});
+  speech.SetAudible([&window] { return mx::VoiceAudible(window.session().auditory()); });
   mx::ui::ExitAfterPaint exit_after_paint(&window);
   exit_after_paint.InstallWhenAsked();
   window.show();

@@ -195,6 +195,7 @@ void ScreenView::keyPressEvent(QKeyEvent* event) {
       return;
     case Qt::Key_Escape:
       HighlightAction(kRemoveHighlight);
+      emit readRequested();
       return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
