@@ -86,6 +86,10 @@ ShellEffects TutorSession::Open() {
 
 ShellEffects TutorSession::BeginStartup() {
   ShellEffects effects = {Make(ShellEffect::Kind::kLoadFontSettings)};
+  // A first run: a student who cannot see the screen hears how to have it read.
+  if (identity_.last.empty()) {
+    effects.push_back(Make(ShellEffect::Kind::kSpeak, std::string(kAuditoryHint)));
+  }
   if (start_.arguments.direct_start) {
     Append(effects, AfterLastUser());
     return effects;
@@ -129,7 +133,6 @@ ShellEffects TutorSession::AfterLastUser() {
     options_.auto_size = true;
     effects.push_back(Make(ShellEffect::Kind::kApplyMainFont));
     effects.push_back(Make(ShellEffect::Kind::kShowStartScreen, std::string(kNewUserWelcome)));
-    effects.push_back(Make(ShellEffect::Kind::kSpeak, std::string(kAuditoryHint)));
     effects.push_back(Step(StartupStep::kNames));
     return effects;
   }

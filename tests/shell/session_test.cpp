@@ -161,7 +161,7 @@ TEST_F(SessionTest, TheFirstRunAsksUntilBothNamesAreGiven) {
   // "No": the names are forgotten for this run only, and the first run follows.
   EXPECT_EQ(Shown(session.LastUserAnswered(LastUserAnswer::kNo)),
             (Lines{"main font", "main font", "start screen " + std::string(kNewUserWelcome),
-                   "speak " + std::string(kAuditoryHint), "step names"}));
+                   "step names"}));
   EXPECT_FALSE(session.identity().known());
   EXPECT_TRUE(session.options().auto_size);
   EXPECT_TRUE(Contains(Ini(), "First name=Ann\r\n"));
@@ -252,6 +252,12 @@ TEST_F(SessionTest, MenuTextsAndToggles) {
   EXPECT_EQ(session_->RepeatedMessage(), "screen");
   session_->auditory().last_spoken = "prompt";
   EXPECT_EQ(session_->RepeatedMessage(), "prompt");
+}
+
+TEST_F(SessionTest, AFirstRunStartsWithTheSpokenHint) {
+  EXPECT_EQ(Shown(Open({}).BeginStartup()),
+            (Lines{"load font", "speak " + std::string(kAuditoryHint), "ask last user",
+                   "draw title"}));
 }
 
 TEST_F(SessionTest, AScreenReaderAsksOnceWhetherTheVoiceSpeaksBesideIt) {

@@ -86,6 +86,7 @@ class TutorFixture {
   SiteTable sites;  // the web sites of the window opened next
   platform::RecordingProgramLauncher programs;
   platform::RecordingSpeech speech;
+  platform::Speech* speech_output = nullptr;  // a real voice in place of the recording one
   platform::RecordingAudioOutput audio;
   platform::AudioOutput* audio_output = &audio;  // a test may put the real output here
   std::vector<std::string> ready_settings;       // more lines for OpenReady's MX.ini

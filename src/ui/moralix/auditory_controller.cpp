@@ -58,7 +58,6 @@ void AuditoryController::ReadProblem(bool forced) {
 }
 
 void AuditoryController::OpenAuditoryMenu() {
-  context().services.speech.StopSpeaking();
   auto* dialog = new AuditoryMenuDialog(
       context().dialogs, context().session.auditory().automatic_reading, &context().window);
   OpenDialog<AuditoryMenuDialog>(dialog, [this](AuditoryMenuDialog& menu, int result) {
@@ -72,7 +71,6 @@ void AuditoryController::OpenAuditoryMenu() {
 }
 
 void AuditoryController::OpenVoiceSettings() {
-  context().services.speech.StopSpeaking();
   auto try_voice = [this](const VoiceSettings& voice) {
     context().services.speech.Configure(EngineRate(voice.rate), platform::ToQString(voice.voice));
     context().player.SpeakForced(std::string(kVoiceSample));
