@@ -42,7 +42,7 @@ class TallyKeyboardTest : public QObject {
     QTRY_COMPARE(c.students->count(), 2);
 
     // The students' list, Cy Cruz in it, and that student alone.
-    c.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     while (QApplication::focusWidget() != c.students) Press(Qt::Key_Tab);
     Press(Qt::Key_Home);
     QVERIFY(c.students->currentItem()->text().contains(QStringLiteral("Cruz")));
@@ -56,7 +56,8 @@ class TallyKeyboardTest : public QObject {
     QTRY_VERIFY(window.preview() != nullptr && window.preview()->isVisible());
     QString report = window.preview()->text_box()->toPlainText();
     QVERIFY(report.contains(QStringLiteral("Cruz")));
-    QVERIFY(QTest::qWaitForWindowActive(window.preview()));
+    QTRY_VERIFY(QApplication::activeWindow() == window.preview());
+    QTRY_VERIFY(window.preview()->isAncestorOf(QApplication::focusWidget()));
     Press(Qt::Key_Escape);
     QTRY_VERIFY(window.preview() == nullptr || !window.preview()->isVisible());
   }

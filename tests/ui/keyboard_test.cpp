@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "tutor_fixture.h"
 #include "ui/moralix/command_registry.h"
+#include "ui/moralix/last_user_dialog.h"
 #include "ui/moralix/main_window.h"
 #include "ui/moralix/name_dialog.h"
 #include "ui/moralix/picker_dialog.h"
@@ -35,7 +36,10 @@ class KeyboardTest : public QObject {
   void AStudentWorksASetWithTheKeyboardAlone() {
     TutorFixture fixture;
     ui::MainWindow& window = fixture.Open({});
-    // The first run: the names, then each further question of the start-up answered with Enter.
+    // The first run: "Y" to the last-user question, the names, then each further question of
+    // the start-up answered with Enter.
+    QVERIFY(fixture.WaitForDialog<ui::LastUserDialog>() != nullptr);
+    Press(Qt::Key_Y);
     auto* names = fixture.WaitForDialog<ui::NameDialog>();
     QVERIFY(names != nullptr);
     Write("ann");
@@ -67,12 +71,17 @@ class KeyboardTest : public QObject {
 
     // Readings with 0, problems with the number of their right answer, then on with 0, until
     // the completion is told.
-    for (int keys = 0; keys < 3000 && fixture.messages.messages.empty(); ++keys) {
+    for (int keys = 0; keys < 2000 && fixture.messages.messages.empty(); ++keys) {
       int right = run.right_position();
       bool answering = run.problem_shown() && !fixture.OffersNext() && right > 0;
+      std::string before = fixture.ScreenText();
       fixture.Type(std::string(1, static_cast<char>('0' + (answering ? right : 0))));
-      QCoreApplication::processEvents();
+      // The next screen may follow a pause of the engine.
+      (void)QTest::qWaitFor(
+          [&] { return fixture.ScreenText() != before || !fixture.messages.messages.empty(); },
+          3000);
     }
+    if (fixture.messages.messages.empty()) qWarning("%s", fixture.ScreenText().c_str());
     QVERIFY(!fixture.messages.messages.empty());
     QVERIFY(Contains(fixture.messages.messages.back(), "Ann"));
     QVERIFY(Contains(fixture.ReadDataFile("Score.mx"), "Smith Ann"));

@@ -54,6 +54,7 @@ class SpeechOutputTest : public QObject {
 
     // A dialog closing stops the speech: silence within a moment, and it stays.
     auto silence_after_a_dialog = [&] {
+      if (!TutorFixture::WaitActive(&fixture.window())) return false;
       QTest::keyClick(fixture.window().screen_view(), Qt::Key_1, Qt::AltModifier);
       if (!QTest::qWaitFor([&] { return fixture.DialogOnShow() != nullptr; }, 3000)) return false;
       QTest::keyClick(fixture.DialogOnShow(), Qt::Key_Escape);
@@ -61,7 +62,8 @@ class SpeechOutputTest : public QObject {
       std::size_t closed = pulse.RecordedCount();
       std::vector<std::int16_t> after = pulse.RecordUntil(closed, 1.0);
       std::size_t quiet_from = closed + kSamplesPerSecond * 3 / 10;
-      return !after.empty() && Rms(after, quiet_from) < kVoiceLevel / 5;
+      return !after.empty() &&
+             Rms(after, quiet_from, closed + kSamplesPerSecond) < kVoiceLevel / 5;
     };
     QVERIFY2(silence_after_a_dialog(), "the speech went on after the dialog closed");
 
