@@ -63,26 +63,41 @@ def walk(node, path, problems, seen):
     """Checks the showing controls under node; returns how many it checked."""
     checked = 0
     for child in children(node):
-        role = child.getRoleName()
-        label = f"{path} > {role}"
-        if role in CONTROL_ROLES and showing(child):
+        kind = role(child)
+        label = f"{path} > {kind}"
+        if kind in CONTROL_ROLES and showing(child):
             checked += 1
-            name = (child.name or "").strip()
+            name = name_of(child).strip()
             if not name:
                 problems.append(label)
             else:
-                label = f"{path} > {role} '{name}'"
+                label = f"{path} > {kind} '{name}'"
         seen.append(label)
         # Items inside a list are named by their text; their parent's name is what counts.
-        if role not in ("list", "list box", "combo box", "menu item", "menu", "page tab"):
+        if kind not in ("list", "list box", "combo box", "menu item", "menu", "page tab"):
             checked += walk(child, label, problems, seen)
-        elif role == "menu":
+        elif kind == "menu":
             checked += walk(child, label, problems, seen) if showing(child) else 0
     return checked
 
 
+def role(node):
+    """The node's role name; empty for a node that has gone meanwhile."""
+    try:
+        return node.getRoleName()
+    except Exception:
+        return ""
+
+
+def name_of(node):
+    try:
+        return node.name or ""
+    except Exception:
+        return ""
+
+
 def windows(app):
-    return [w for w in children(app) if w.getRoleName() in WINDOW_ROLES and showing(w)]
+    return [w for w in children(app) if role(w) in WINDOW_ROLES and showing(w)]
 
 
 def text_of(node):
@@ -118,12 +133,33 @@ def press(app_name, path):
     return 1
 
 
+def close_window(app, window):
+    """Closes a window with its Cancel, Close or OK button, or else with Escape."""
+    buttons = [n for n in all_nodes(window) if role(n) == "push button"]
+    for caption in CLOSE_BUTTONS:
+        match = [b for b in buttons if name_of(b).replace("&", "") == caption]
+        if match:
+            fire_action(app, match[0])
+            return
+    # No closing button: Escape, as a keyboard user closes it (the window takes the keyboard
+    # focus first: there is no window manager to give it).
+    subprocess.run(["xdotool", "search", "--name", f"^{name_of(window)}$", "windowfocus", "--sync",
+                    "key", "Escape"], check=False, stderr=subprocess.DEVNULL)
+
+
+def enabled(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_ENABLED)
+    except Exception:
+        return False
+
+
 def menu_commands(window):
     items = []
     for node in all_nodes(window):
-        if node.getRoleName() in ("menu item", "check menu item"):
-            name = (node.name or "").split("\t")[0]
-            if name.endswith("...") and node.getState().contains(pyatspi.STATE_ENABLED):
+        if role(node) in ("menu item", "check menu item"):
+            name = name_of(node).split("\t")[0]
+            if name.endswith("...") and enabled(node):
                 items.append(node)
     return items
 
@@ -142,16 +178,43 @@ def main():
     if app is None:
         print(f"no application named {args.app} on the accessibility bus")
         return 1
-    main_windows = wait_for(lambda: windows(app), 30)
+    # The main window: the one with the menu bar, once it is there and no message of the
+    # start-up stands over it (those are walked and closed too).
+    problems, seen = [], []
+    def has_menu_bar(window):
+        return any(role(n) == "menu bar" for n in all_nodes(window))
+    def main_window_alone():
+        shown = windows(app)
+        others = [w for w in shown if not has_menu_bar(w)]
+        for window in others:
+            walk(window, f"start-up / {role(window)} '{name_of(window)}'", problems, seen)
+            close_window(app, window)
+            time.sleep(0.5)
+        return [w for w in shown if has_menu_bar(w)] if not others else None
+    main_windows = wait_for(main_window_alone, 30)
+    walked = set()
+    def settled():
+        extra = [w for w in windows(app) if not has_menu_bar(w)]
+        for window in extra:
+            if window.path not in walked:
+                walked.add(window.path)
+                walk(window, f"after a dialog / {role(window)} '{name_of(window)}'",
+                     problems, seen)
+            close_window(app, window)
+        if extra:
+            time.sleep(0.5)
+            return False
+        time.sleep(0.3)  # a message may follow the dialog's close
+        return not [w for w in windows(app) if not has_menu_bar(w)]
     if not main_windows:
-        print("the program shows no window")
+        print("the program shows no window with a menu bar:",
+              [(w.getRoleName(), w.name) for w in children(app)])
         return 1
     main_window = main_windows[0]
-    problems, seen = [], []
     checked = walk(main_window, main_window.name or "main window", problems, seen)
     print(f"main window '{main_window.name}': {checked} controls")
     if args.text:
-        texts = [text_of(n) for n in all_nodes(main_window) if n.getRoleName() == "text"]
+        texts = [text_of(n) for n in all_nodes(main_window) if role(n) == "text"]
         if not any(args.text in t for t in texts):
             problems.append(f"no text of the main window reads '{args.text}'")
 
@@ -161,31 +224,25 @@ def main():
         if any(name.startswith(skip) for skip in args.skip):
             continue
         before = {w.path for w in windows(app)}
-        fire_action(app, item)
-        opened = wait_for(
-            lambda: [w for w in windows(app) if w.path not in before], 10)
+        opened = None
+        for _ in range(2):  # once more when the first press came too early after a close
+            fire_action(app, item)
+            opened = wait_for(lambda: [w for w in windows(app) if w.path not in before], 8)
+            if opened:
+                break
         if not opened:
             print(f"'{name}' opened no window")
             continue
         for window in opened:
+            walked.add(window.path)
             dialogs += 1
-            count = walk(window, f"{name} / {window.getRoleName()} '{window.name}'",
+            count = walk(window, f"{name} / {role(window)} '{name_of(window)}'",
                          problems, seen)
-            print(f"'{name}': {window.getRoleName()} '{window.name}', {count} controls")
+            print(f"'{name}': {role(window)} '{name_of(window)}', {count} controls")
         for window in opened:
-            buttons = [n for n in all_nodes(window) if n.getRoleName() == "push button"]
-            for caption in CLOSE_BUTTONS:
-                match = [b for b in buttons if (b.name or "").replace("&", "") == caption]
-                if match:
-                    fire_action(app, match[0])
-                    break
-            else:
-                # No closing button: Escape, as a keyboard user closes it (the window
-                # takes the keyboard focus first: there is no window manager to give it).
-                subprocess.run(["xdotool", "search", "--name", f"^{window.name}$",
-                                "windowfocus", "--sync", "key", "Escape"],
-                               check=False, stderr=subprocess.DEVNULL)
-        if not wait_for(lambda: all(w.path in before for w in windows(app)), 10):
+            close_window(app, window)
+        # Whatever the dialog left behind (a message after it) is walked and closed as well.
+        if not wait_for(lambda: settled(), 15):
             problems.append(f"the window of '{name}' did not close")
             break
     for helper in PRESSES:
