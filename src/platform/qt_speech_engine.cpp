@@ -7,16 +7,15 @@ namespace mx::platform {
 
 namespace {
 
-// The engine to use: speech-dispatcher speaks through the desktop's own voices and settings;
-// flite is a voice of its own, for machines without the dispatcher.
+// The engine to use: speech-dispatcher, which speaks through the desktop's own voices and
+// settings. Qt 6.4's flite engine crashes the program when speech is stopped while it speaks
+// (its audio output is torn down twice), which auditory mode does at every new screen; it is
+// used only when asked for by name.
 QString ChooseEngine() {
   QStringList available = QTextToSpeech::availableEngines();
   QString wanted = qEnvironmentVariable("MORALIX_SPEECH_ENGINE");
-  if (!wanted.isEmpty()) return available.contains(wanted) ? wanted : QString();
-  for (const QString& engine : {QStringLiteral("speechd"), QStringLiteral("flite")}) {
-    if (available.contains(engine)) return engine;
-  }
-  return {};
+  if (wanted.isEmpty()) wanted = QStringLiteral("speechd");
+  return available.contains(wanted) ? wanted : QString();
 }
 
 class QtSpeechEngine : public SpeechEngine {
@@ -30,11 +29,11 @@ class QtSpeechEngine : public SpeechEngine {
   }
   void Say(const QString& text) override {
     if (speech_ == nullptr) return;
-    speech_->stop();
+    Stop();
     speech_->say(text);
   }
   void Stop() override {
-    if (speech_ != nullptr) speech_->stop();
+    if (speech_ != nullptr && speech_->state() == QTextToSpeech::Speaking) speech_->stop();
   }
   void Configure(double rate, const QString& voice) override {
     if (speech_ == nullptr) return;

@@ -1,7 +1,7 @@
 #include "platform/speech.h"
 
 #include <QDBusConnection>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusReply>
 #include <QDBusVariant>
 
@@ -70,13 +70,12 @@ bool ScreenReaderRunning() {
   if (!forced.isEmpty()) return forced == "1";
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return false;
-  QDBusInterface properties(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                            QStringLiteral("org.freedesktop.DBus.Properties"), bus);
-  if (!properties.isValid()) return false;
-  properties.setTimeout(500);
-  QDBusReply<QDBusVariant> reply =
-      properties.call(QStringLiteral("Get"), QStringLiteral("org.a11y.Status"),
-                      QStringLiteral("ScreenReaderEnabled"));
+  // One call with a short timeout (no introspection): the start must not wait on the bus.
+  QDBusMessage get = QDBusMessage::createMethodCall(
+      QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+      QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+  get << QStringLiteral("org.a11y.Status") << QStringLiteral("ScreenReaderEnabled");
+  QDBusReply<QDBusVariant> reply = bus.call(get, QDBus::Block, 500);
   return reply.isValid() && reply.value().variant().toBool();
 }
 

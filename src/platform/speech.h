@@ -42,7 +42,7 @@ class VoiceSpeech : public Speech {
 };
 
 // The engine on Qt TextToSpeech. Its engine is chosen explicitly: MORALIX_SPEECH_ENGINE when
-// set, else speech-dispatcher, else flite; none installed: silent.
+// set, else speech-dispatcher; not installed: silent.
 std::unique_ptr<SpeechEngine> MakeQtSpeechEngine();
 
 // The tutor loads the Qt TextToSpeech engine from the module "mx_speech" (beside the program or
