@@ -3,8 +3,9 @@
 // by a private speech-dispatcher (the engine the tutor uses).
 //
 // Before each key the voice is stopped and the sink left quiet; just as a new block of the
-// recording has arrived, the key is typed (a right answer, whose feedback is read). The recording reaches the file a little after the sink mixed it (about one
-// 10 ms block), so the figure is an upper bound. Goal: 300 ms.
+// recording has arrived, the key is typed (a right answer, whose feedback is read). The recording
+// reaches the file a little after the sink mixed it (about one 10 ms block), so the figure is an
+// upper bound. Goal: 300 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

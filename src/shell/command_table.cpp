@@ -85,20 +85,13 @@ const CommandInfo* FindExactly(int id) {
 }
 
 constexpr Accelerator kAccelerators[] = {
-    {"Alt+5", c::kLoadSet},
-    {"Alt+Num+5", c::kLoadSet},
-    {"Alt+6", c::kName},
-    {"Alt+Num+6", c::kName},
-    {"Alt+7", c::kSounds},
-    {"Alt+Num+7", c::kSounds},
-    {"Alt+8", c::kViewScores},
-    {"Alt+Num+8", c::kViewScores},
-    {"Alt+0", c::kRepeatMessage},
-    {"Alt+1", c::kAuditoryMenu},
-    {"Alt+2", c::kAuditoryHelp},
-    {"Alt+3", c::kReadProblem},
-    {"Alt+4", c::kAuditoryFlag},
-    {"F1", c::kHelp},
+    {"Alt+5", c::kLoadSet},       {"Alt+Num+5", c::kLoadSet},
+    {"Alt+6", c::kName},          {"Alt+Num+6", c::kName},
+    {"Alt+7", c::kSounds},        {"Alt+Num+7", c::kSounds},
+    {"Alt+8", c::kViewScores},    {"Alt+Num+8", c::kViewScores},
+    {"Alt+0", c::kRepeatMessage}, {"Alt+1", c::kAuditoryMenu},
+    {"Alt+2", c::kAuditoryHelp},  {"Alt+3", c::kReadProblem},
+    {"Alt+4", c::kAuditoryFlag},  {"F1", c::kHelp},
 };
 
 // The position of the readings menu on a menu bar without toolbar buttons.

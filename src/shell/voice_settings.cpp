@@ -6,8 +6,8 @@ namespace mx {
 
 VoiceSettings LoadVoiceSettings(const Settings& settings) {
   VoiceSettings voice;
-  voice.rate =
-      std::clamp(settings.ReadSettingInt(key::kSpeechRate, 0), kSlowestSpeechRate, kFastestSpeechRate);
+  voice.rate = std::clamp(settings.ReadSettingInt(key::kSpeechRate, 0), kSlowestSpeechRate,
+                          kFastestSpeechRate);
   voice.voice = settings.ReadSetting(key::kSpeechVoice, "");
   std::string reader = settings.ReadSetting(key::kReaderVoice, "");
   if (reader == "1") {
@@ -24,9 +24,10 @@ void StoreVoiceSettings(Settings& settings, const VoiceSettings& voice) {
     settings.WriteSettings({{key::kSpeechRate, rate}, {key::kSpeechVoice, voice.voice}});
     return;
   }
-  settings.WriteSettings({{key::kSpeechRate, rate},
-                          {key::kSpeechVoice, voice.voice},
-                          {key::kReaderVoice, voice.reader == ReaderChoice::kVoiceSpeaks ? "1" : "0"}});
+  settings.WriteSettings(
+      {{key::kSpeechRate, rate},
+       {key::kSpeechVoice, voice.voice},
+       {key::kReaderVoice, voice.reader == ReaderChoice::kVoiceSpeaks ? "1" : "0"}});
 }
 
 double EngineRate(int rate) {

@@ -35,7 +35,8 @@ class TallyKeyboardTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&window));
     const ui::TallyControls& c = window.controls();
     fixture.files.folders.push_back(platform::PathToQString(fixture.ScoreFolder(
-        "usb", {{"Lee", "Ann", "Logic", 90}, {"Cruz", "Cy", "Logic", 40}, {"Cruz", "Cy", "Ethics", 70}})));
+        "usb",
+        {{"Lee", "Ann", "Logic", 90}, {"Cruz", "Cy", "Logic", 40}, {"Cruz", "Cy", "Ethics", 70}})));
     Press(Qt::Key_S, Qt::AltModifier);  // the folder of the score file
     Press(Qt::Key_R, Qt::AltModifier);  // recorded into the collection
     Press(Qt::Key_W, Qt::AltModifier);  // the collection's view

@@ -104,7 +104,9 @@ class SessionTest : public ::testing::Test {
     std::filesystem::create_directories(data_);
     ASSERT_TRUE(WriteFileAtomically(data_ / "MX.ini", "[MX]\r\n" + body));
   }
-  std::string Ini() const { return ReadWholeFile(data_ / "MX.ini", kMaxScoreFileBytes).value_or(""); }
+  std::string Ini() const {
+    return ReadWholeFile(data_ / "MX.ini", kMaxScoreFileBytes).value_or("");
+  }
 
   TutorSession& Open(const std::vector<std::string>& arguments) {
     SessionStart start;
@@ -235,16 +237,16 @@ TEST_F(SessionTest, MenuTextsAndToggles) {
     return false;
   };
   // Toggling twice restores the flag; each toggle stores it and speaks its message.
-  EXPECT_EQ(Shown(session.ToggleAutomaticReading()),
-            (Lines{"speak " + AutomaticReadingToggleMessage(false, {"Ann", "Smith"}),
-                   "menu texts"}));
+  EXPECT_EQ(
+      Shown(session.ToggleAutomaticReading()),
+      (Lines{"speak " + AutomaticReadingToggleMessage(false, {"Ann", "Smith"}), "menu texts"}));
   EXPECT_TRUE(session.auditory().automatic_reading);
   EXPECT_TRUE(checked());
   EXPECT_TRUE(Contains(Ini(), "Audhelp=1\r\n"));
   EXPECT_TRUE(Open({}).auditory().automatic_reading);  // read back at the next start
-  EXPECT_EQ(Shown(session_->ToggleAutomaticReading()),
-            (Lines{"speak " + AutomaticReadingToggleMessage(true, {"Ann", "Smith"}),
-                   "menu texts"}));
+  EXPECT_EQ(
+      Shown(session_->ToggleAutomaticReading()),
+      (Lines{"speak " + AutomaticReadingToggleMessage(true, {"Ann", "Smith"}), "menu texts"}));
   EXPECT_FALSE(session_->auditory().automatic_reading);
   EXPECT_TRUE(Contains(Ini(), "Audhelp=0\r\n"));
   session_->ToggleAutomaticReading();
@@ -255,9 +257,9 @@ TEST_F(SessionTest, MenuTextsAndToggles) {
 }
 
 TEST_F(SessionTest, AFirstRunStartsWithTheSpokenHint) {
-  EXPECT_EQ(Shown(Open({}).BeginStartup()),
-            (Lines{"load font", "speak " + std::string(kAuditoryHint), "ask last user",
-                   "draw title"}));
+  EXPECT_EQ(
+      Shown(Open({}).BeginStartup()),
+      (Lines{"load font", "speak " + std::string(kAuditoryHint), "ask last user", "draw title"}));
 }
 
 TEST_F(SessionTest, AScreenReaderAsksOnceWhetherTheVoiceSpeaksBesideIt) {

@@ -24,12 +24,12 @@ SpeechSandbox::SpeechSandbox(const QProcessEnvironment& environment) {
   server_->setProcessChannelMode(QProcess::MergedChannels);
   // It ignores SIGTERM, and must not outlive the test when the test aborts.
   server_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-  server_->start(QStringLiteral("speech-dispatcher"),
-                 {QStringLiteral("--run-single"), QStringLiteral("--timeout"), QStringLiteral("0"),
-                  QStringLiteral("--communication-method"), QStringLiteral("unix_socket"),
-                  QStringLiteral("--socket-path"), socket, QStringLiteral("--pid-file"),
-                  root.filePath(QStringLiteral("speechd.pid")), QStringLiteral("--log-dir"),
-                  folder_.path()});
+  server_->start(
+      QStringLiteral("speech-dispatcher"),
+      {QStringLiteral("--run-single"), QStringLiteral("--timeout"), QStringLiteral("0"),
+       QStringLiteral("--communication-method"), QStringLiteral("unix_socket"),
+       QStringLiteral("--socket-path"), socket, QStringLiteral("--pid-file"),
+       root.filePath(QStringLiteral("speechd.pid")), QStringLiteral("--log-dir"), folder_.path()});
   if (!server_->waitForStarted(10000)) {
     error_ = QStringLiteral("speech-dispatcher did not start");
     server_.reset();

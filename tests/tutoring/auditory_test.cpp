@@ -55,8 +55,8 @@ TEST(Auditory, VoiceIsHeardOnlyInAuditoryModeAndBesideAReaderByChoice) {
     state.forced = c.forced;
     state.screen_reader = c.screen_reader;
     state.voice_with_reader = c.voice_with_reader;
-    EXPECT_EQ(VoiceAudible(state), c.audible) << c.automatic_reading << c.forced
-                                              << c.screen_reader << c.voice_with_reader;
+    EXPECT_EQ(VoiceAudible(state), c.audible)
+        << c.automatic_reading << c.forced << c.screen_reader << c.voice_with_reader;
   }
 }
 
@@ -65,8 +65,12 @@ TEST(Auditory, SpeechTextReadsNaturally) {
     std::string_view text, spoken;
   } cases[] = {
       // Typographic Windows-1252 characters.
-      {"\x93" "Duty\x94 isn\x92t \x91good\x92\x97Kant\x85", "\"Duty\" isn't 'good', Kant..."},
-      {"Pages 3\x96" "5 \x96 see\xA0them", "Pages 3 to 5, see them."},
+      {"\x93"
+       "Duty\x94 isn\x92t \x91good\x92\x97Kant\x85",
+       "\"Duty\" isn't 'good', Kant..."},
+      {"Pages 3\x96"
+       "5 \x96 see\xA0them",
+       "Pages 3 to 5, see them."},
       // A problem: answers by number, no tabs, the rule line and its hint after it.
       {"Which is right?\r\n\r\n \t {1} \tKant\r\n \t {2} \tMill\r\n\r\n"
        "Your answer?\r\n------------------------------\r\nTO ANSWER: Point-&-click or type.",

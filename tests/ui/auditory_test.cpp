@@ -81,13 +81,11 @@ class AuditoryTest : public QObject {
     AuditoryState& auditory = fixture.window().session().auditory();
     PressOnWindow(fixture, Qt::Key_4, Qt::AltModifier);
     QVERIFY(auditory.automatic_reading);
-    QCOMPARE(fixture.speech.spoken.back(),
-             AutomaticReadingToggleMessage(false, {"Ann", "Smith"}));
+    QCOMPARE(fixture.speech.spoken.back(), AutomaticReadingToggleMessage(false, {"Ann", "Smith"}));
     QVERIFY(Contains(fixture.ReadDataFile("MX.ini"), "Audhelp=1\r\n"));
     PressOnWindow(fixture, Qt::Key_4, Qt::AltModifier);
     QVERIFY(!auditory.automatic_reading);
-    QCOMPARE(fixture.speech.spoken.back(),
-             AutomaticReadingToggleMessage(true, {"Ann", "Smith"}));
+    QCOMPARE(fixture.speech.spoken.back(), AutomaticReadingToggleMessage(true, {"Ann", "Smith"}));
     QVERIFY(Contains(fixture.ReadDataFile("MX.ini"), "Audhelp=0\r\n"));
     // Alt+2: the auditory help, heard even with automatic reading off.
     PressOnWindow(fixture, Qt::Key_2, Qt::AltModifier);
@@ -101,7 +99,8 @@ class AuditoryTest : public QObject {
     auto* menu = fixture.WaitForDialog<ui::AuditoryMenuDialog>();
     QVERIFY(menu != nullptr);
     QCOMPARE(menu->windowTitle(), QStringLiteral("Auditory menu"));
-    QVERIFY(StartsWith(fixture.speech.spoken.back(), "Welcome to the dialog box for the auditory menu"));
+    QVERIFY(StartsWith(fixture.speech.spoken.back(),
+                       "Welcome to the dialog box for the auditory menu"));
     QListWidget* list = menu->list();
     QCOMPARE(list->item(0)->text(), QStringLiteral("Repeat last message, Alt+0"));
     // Down to "Automatically read problems" (unchecked), spoken as the selection moves.
@@ -141,7 +140,8 @@ class AuditoryTest : public QObject {
     fixture.screen_reader = true;
     fixture.messages.answers = {false};
     fixture.OpenReady();
-    QCOMPARE(fixture.messages.questions, std::vector<std::string>{std::string(kScreenReaderQuestion)});
+    QCOMPARE(fixture.messages.questions,
+             std::vector<std::string>{std::string(kScreenReaderQuestion)});
     QVERIFY(Contains(fixture.ReadDataFile("MX.ini"), "ReaderVoice=0\r\n"));
     AuditoryState& auditory = fixture.window().session().auditory();
     auditory.automatic_reading = true;

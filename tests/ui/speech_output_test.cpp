@@ -62,8 +62,7 @@ class SpeechOutputTest : public QObject {
       std::size_t closed = pulse.RecordedCount();
       std::vector<std::int16_t> after = pulse.RecordUntil(closed, 1.0);
       std::size_t quiet_from = closed + kSamplesPerSecond * 3 / 10;
-      return !after.empty() &&
-             Rms(after, quiet_from, closed + kSamplesPerSecond) < kVoiceLevel / 5;
+      return !after.empty() && Rms(after, quiet_from, closed + kSamplesPerSecond) < kVoiceLevel / 5;
     };
     QVERIFY2(silence_after_a_dialog(), "the speech went on after the dialog closed");
 

@@ -92,7 +92,7 @@ class TutorFixture {
   std::vector<std::string> ready_settings;       // more lines for OpenReady's MX.ini
   bool shift_held = false;
   bool screen_reader = false;  // a screen reader runs when the window opened next starts
-  QString copies_folder;  // where the running copies find each other
+  QString copies_folder;       // where the running copies find each other
 
  private:
   QTemporaryDir folder_;

@@ -22,9 +22,8 @@ void AuditoryController::Register(CommandRegistry& commands) {
   ApplyVoice();
   commands.Handle(command::kAuditoryFlag,
                   [this] { context().player.Play(context().session.ToggleAutomaticReading()); });
-  commands.Handle(command::kRepeatMessage, [this] {
-    context().player.SpeakForced(context().session.RepeatedMessage());
-  });
+  commands.Handle(command::kRepeatMessage,
+                  [this] { context().player.SpeakForced(context().session.RepeatedMessage()); });
   commands.Handle(command::kAuditoryHelp, [this] {
     if (std::optional<std::string_view> text =
             BuiltinResources().Find(kTextResourceType, kAuditoryInstructions)) {
@@ -36,8 +35,8 @@ void AuditoryController::Register(CommandRegistry& commands) {
   commands.Handle(command::kVoiceSettings, [this] { OpenVoiceSettings(); });
   commands.HandleStep(StartupStep::kScreenReader, [this](std::function<void()> done) {
     VoiceSettings voice = context().session.voice();
-    bool speaks = context().services.messages.AskYesNo(
-        &context().window, std::string(kScreenReaderQuestion), false);
+    bool speaks = context().services.messages.AskYesNo(&context().window,
+                                                       std::string(kScreenReaderQuestion), false);
     voice.reader = speaks ? ReaderChoice::kVoiceSpeaks : ReaderChoice::kReaderOnly;
     context().session.StoreVoice(voice);
     done();
@@ -75,9 +74,8 @@ void AuditoryController::OpenVoiceSettings() {
     context().services.speech.Configure(EngineRate(voice.rate), platform::ToQString(voice.voice));
     context().player.SpeakForced(std::string(kVoiceSample));
   };
-  auto* dialog =
-      new VoiceDialog(context().dialogs, context().session.voice(),
-                      context().services.speech.Voices(), try_voice, &context().window);
+  auto* dialog = new VoiceDialog(context().dialogs, context().session.voice(),
+                                 context().services.speech.Voices(), try_voice, &context().window);
   OpenDialog<VoiceDialog>(dialog, [this](VoiceDialog& voice, int result) {
     if (result == QDialog::Accepted) context().session.StoreVoice(voice.settings());
     ApplyVoice();  // Cancel takes back what "Try" set

@@ -3,8 +3,8 @@
 #include <QString>
 #include <functional>
 
-#include "platform/http_client.h"
 #include "platform/audio.h"
+#include "platform/http_client.h"
 #include "platform/services.h"
 #include "shell/tutor_session.h"
 
@@ -25,7 +25,7 @@ struct TutorServices {
   platform::UrlOpener& urls;
   platform::ProgramLauncher& programs;
   platform::Speech& speech;
-  platform::HttpClient& http;  // the web client (update check, documents)
+  platform::HttpClient& http;    // the web client (update check, documents)
   platform::AudioOutput& audio;  // sound effects and music
 };
 
