@@ -81,8 +81,8 @@ PulseSandbox::PulseSandbox() {
     QThread::msleep(20);
   }
 
-  keep_alive_ = StartChild(QStringLiteral("pacat"),
-                           kStreamFormat + QStringList{QStringLiteral("/dev/zero")}, environment_);
+  keep_alive_ =
+      StartChild(QStringLiteral("pacat"), kStreamFormat + QStringList{QStringLiteral("/dev/zero")}, environment_);
   if (!keep_alive_->waitForStarted(10000)) error_ = QStringLiteral("pacat did not start");
   QDeadlineTimer deadline(10000);
   while (PlayingStreams() < 0 && !deadline.hasExpired()) QThread::msleep(10);
