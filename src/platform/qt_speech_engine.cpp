@@ -33,7 +33,8 @@ class QtSpeechEngine : public SpeechEngine {
     speech_->say(text);
   }
   void Stop() override {
-    if (speech_ != nullptr && speech_->state() == QTextToSpeech::Speaking) speech_->stop();
+    // Always: the engine reports Speaking only some time after say().
+    if (speech_ != nullptr) speech_->stop();
   }
   void Configure(double rate, const QString& voice) override {
     if (speech_ == nullptr) return;

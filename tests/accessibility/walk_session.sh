@@ -25,6 +25,17 @@ chmod 700 "$work/run"
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 pids+=($!)
+if [ "${MX_SCREEN_READER_ON:-}" = 1 ]; then
+  # As Orca does when it starts: the accessibility bus says a screen reader is running.
+  for _ in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+      org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
+    string:ScreenReaderEnabled variant:boolean:true >/dev/null || exit 1
+fi
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
@@ -40,5 +51,9 @@ pids+=($!)
 
 /usr/bin/python3 "${MX_WALKER:-$here/walk_tree.py}" "$app" "$@"
 status=$?
+if [ "${MX_SCREEN_READER_ON:-}" = 1 ] && ! grep -q 'ReaderVoice=0' "$work/MX/MX.ini"; then
+  echo "the screen reader's question was not answered and kept"
+  status=1
+fi
 [ $status -ne 0 ] && { echo "--- program output"; cat "$work/program.log"; }
 exit $status

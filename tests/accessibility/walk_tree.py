@@ -23,7 +23,7 @@ CONTROL_ROLES = {
     "text", "entry", "password text", "combo box", "slider", "spin button", "tree",
     "tree table", "table", "menu item", "check menu item", "page tab",
 }
-CLOSE_BUTTONS = ("Cancel", "Close", "OK", "No", "Done")
+CLOSE_BUTTONS = ("Cancel", "Close", "OK", "No", "Done")  # in this order of preference
 WINDOW_ROLES = {"frame", "dialog", "alert", "window", "file chooser"}
 
 
@@ -170,6 +170,8 @@ def main():
     parser.add_argument("--text", default="")
     parser.add_argument("--skip", action="append", default=[])
     parser.add_argument("--press", default="")
+    parser.add_argument("--startup-text", default="",
+                        help="a window before the main one must read this")
     args = parser.parse_args()
     if args.press:
         return press(args.app, args.press)
@@ -181,16 +183,22 @@ def main():
     # The main window: the one with the menu bar, once it is there and no message of the
     # start-up stands over it (those are walked and closed too).
     problems, seen = [], []
+    startup_texts = []
     def has_menu_bar(window):
         return any(role(n) == "menu bar" for n in all_nodes(window))
     def main_window_alone():
         shown = windows(app)
         others = [w for w in shown if not has_menu_bar(w)]
         for window in others:
+            startup_texts.extend(name_of(n) for n in all_nodes(window))
             walk(window, f"start-up / {role(window)} '{name_of(window)}'", problems, seen)
             close_window(app, window)
             time.sleep(0.5)
-        return [w for w in shown if has_menu_bar(w)] if not others else None
+        if others:
+            return None
+        if args.startup_text and not any(args.startup_text in t for t in startup_texts):
+            return None  # the start-up's question is still to come
+        return [w for w in shown if has_menu_bar(w)]
     main_windows = wait_for(main_window_alone, 30)
     walked = set()
     def settled():
@@ -211,6 +219,8 @@ def main():
               [(w.getRoleName(), w.name) for w in children(app)])
         return 1
     main_window = main_windows[0]
+    if args.startup_text and not any(args.startup_text in t for t in startup_texts):
+        problems.append(f"no start-up window read '{args.startup_text}'")
     checked = walk(main_window, main_window.name or "main window", problems, seen)
     print(f"main window '{main_window.name}': {checked} controls")
     if args.text:
