@@ -7,7 +7,8 @@ have a name. The main window is walked first; then every menu command whose text
 again with its Cancel, Close or OK button. New dialogs on the menus are covered without changing
 this script.
 
-Usage: walk_tree.py APP_NAME [--text SUBSTRING] [--skip MENU_TEXT]...
+Usage: walk_tree.py APP_NAME [--text SUBSTRING] [--startup-text SUBSTRING] [--no-dialogs]
+                    [--skip MENU_TEXT]...
 Exit status 0 when every control has a name, 1 with the list of those that have none.
 """
 import argparse
@@ -170,6 +171,8 @@ def main():
     parser.add_argument("--text", default="")
     parser.add_argument("--skip", action="append", default=[])
     parser.add_argument("--press", default="")
+    parser.add_argument("--no-dialogs", action="store_true",
+                        help="walk the main window only, not the menus' dialogs")
     parser.add_argument("--startup-text", default="",
                         help="a window before the main one must read this")
     args = parser.parse_args()
@@ -187,7 +190,8 @@ def main():
     def has_menu_bar(window):
         return any(role(n) == "menu bar" for n in all_nodes(window))
     def main_window_alone():
-        shown = windows(app)
+        # Every window counts here, showing or not yet: a message box may not say it shows.
+        shown = [w for w in children(app) if role(w) in WINDOW_ROLES]
         others = [w for w in shown if not has_menu_bar(w)]
         for window in others:
             startup_texts.extend(name_of(n) for n in all_nodes(window))
@@ -229,7 +233,7 @@ def main():
             problems.append(f"no text of the main window reads '{args.text}'")
 
     dialogs = 0
-    for item in menu_commands(main_window):
+    for item in [] if args.no_dialogs else menu_commands(main_window):
         name = item.name.split("\t")[0].replace("&", "")
         if any(name.startswith(skip) for skip in args.skip):
             continue
@@ -260,7 +264,7 @@ def main():
             helper.kill()
         helper.wait()
     print(f"{dialogs} dialogs walked")
-    if dialogs == 0 and not os.environ.get("MX_NO_DIALOGS"):
+    if dialogs == 0 and not args.no_dialogs:
         problems.append("no dialog could be opened from the menus")
     if problems:
         print("controls without a name:" if problems else "")
