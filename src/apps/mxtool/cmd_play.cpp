@@ -13,6 +13,7 @@
 #include "tutoring/answer_selection.h"
 #include "tutoring/effect_player.h"
 #include "tutoring/exercise_run.h"
+#include "tutoring/saved_runs.h"
 
 namespace mx::tool {
 namespace {
@@ -70,17 +71,50 @@ class TerminalTutor : public TutorHost {
   std::string screen_;
 };
 
+// Takes up the student's saved run: of the named exercise, or the latest one.
+bool Resume(const SavedRunStore& store, const SetSources& sources, const std::string& name,
+            ExerciseRun& run, Random& random, EffectPlayer& player, std::filesystem::path* file,
+            Io& io) {
+  std::optional<std::filesystem::path> found =
+      name.empty() ? store.Latest(run.first_name(), run.last_name())
+                   : std::optional(
+                         store.FileFor(run.first_name(), run.last_name(), SetSourceName(name, "")));
+  if (!found || !std::filesystem::exists(*found)) {
+    io.err << "mxtool play: no exercise of " << ForTerminal(run.first_name()) << " "
+           << ForTerminal(run.last_name()) << " is kept for later"
+           << (name.empty() ? "" : " under " + ForTerminalOrUtf8(name)) << "\n";
+    return false;
+  }
+  SavedRun saved = store.Read(*found, sources, random);
+  switch (saved.problem) {
+    case SavedRunProblem::kNone:
+      break;
+    case SavedRunProblem::kSetChanged:
+      store.Discard(*found);
+      io.err << "mxtool play: " << ForTerminal(SetChangedText(saved.exercise)) << "\n";
+      return false;
+    case SavedRunProblem::kDamaged:
+      io.err << "mxtool play: " << ForTerminalOrUtf8(found->string())
+             << " is not a saved exercise this program can read\n";
+      return false;
+  }
+  player.Play(ResumeRun(std::move(saved), run, random));
+  *file = *found;
+  return true;
+}
+
 int Play(const std::vector<std::string>& args, Io& io) {
   std::optional<Arguments> parsed =
-      ParseArguments(args, {{"--name", 2}, {"--data", 1}}, 1, "play", io);
+      ParseArguments(args, {{"--name", 2}, {"--data", 1}, {"--resume", 0}}, 1, "play", io);
   if (!parsed) return 2;
   std::string name = parsed->positional.empty() ? "" : parsed->positional[0];
   std::vector<std::string> names = parsed->options["--name"];
   std::string first = names.size() == 2 ? names[0] : "Student";
   std::string last = names.size() == 2 ? names[1] : "Anonymous";
   std::string data = parsed->Value("--data");
-  if (name.empty()) {
-    io.err << "usage: mxtool play NAME|FILE [--name FIRST LAST] [--data DIR]\n";
+  bool resume = parsed->Has("--resume");
+  if (name.empty() && !resume) {
+    io.err << "usage: mxtool play NAME|FILE [--name FIRST LAST] [--data DIR] [--resume]\n";
     return 2;
   }
   // Without --data, the folder the tutor's window uses when it runs from this program's folder.
@@ -101,14 +135,22 @@ int Play(const std::vector<std::string>& args, Io& io) {
   host.SetPlayer(&player);
   ExerciseRun run(ToolSetSources(data_folder), random);
   run.SetStudent(first_bytes, last_bytes);
+  SavedRunStore store(data_folder);
 
   std::string name_bytes;
   if (!Utf8ToCp1252(name, &name_bytes)) name_bytes = name;
-  ExerciseRun::LoadOutcome outcome = run.ChooseSet(name_bytes);
-  player.Play(std::move(outcome.effects));
-  if (outcome.error != LoadError::kNone) {
-    io.err << "mxtool play: " << ForTerminal(LoadErrorText(outcome.error, name_bytes)) << "\n";
-    return 1;
+  std::filesystem::path resumed_file;
+  if (resume) {
+    if (!Resume(store, ToolSetSources(data_folder), name_bytes, run, random, player, &resumed_file,
+                io))
+      return 1;
+  } else {
+    ExerciseRun::LoadOutcome outcome = run.ChooseSet(name_bytes);
+    player.Play(std::move(outcome.effects));
+    if (outcome.error != LoadError::kNone) {
+      io.err << "mxtool play: " << ForTerminal(LoadErrorText(outcome.error, name_bytes)) << "\n";
+      return 1;
+    }
   }
   host.PrintBlock();
 
@@ -117,6 +159,19 @@ int Play(const std::vector<std::string>& args, Io& io) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line == "q") break;
     if (line.empty()) continue;
+    if (line == "k") {
+      if (!run.loaded()) {
+        io.err << "mxtool play: no exercise is under way to keep\n";
+        continue;
+      }
+      if (!store.Save(run, random)) {
+        io.err << "mxtool play: the exercise could not be kept in "
+               << ForTerminalOrUtf8(store.FileOf(run).string()) << "\n";
+        return 1;
+      }
+      io.err << "mxtool play: kept for later; go on with: mxtool play --resume\n";
+      return 0;
+    }
     if (line == "s") {
       player.Play(run.StartProblems());
     } else if (line.size() > 2 && line[0] == 'r' && line[1] == ' ') {
@@ -130,21 +185,31 @@ int Play(const std::vector<std::string>& args, Io& io) {
         player.Play(*digit == 0 ? run.Next() : run.Answer(*digit));
       }
     }
+    // A run taken up and then finished is no longer kept.
+    if (!resumed_file.empty() && !run.loaded()) {
+      store.Discard(resumed_file);
+      resumed_file.clear();
+    }
     host.PrintBlock();
   }
   return 0;
 }
 
 Register play_command(
-    {"play", "NAME|FILE [--name FIRST LAST] [--data DIR]",
+    {"play", "NAME|FILE [--name FIRST LAST] [--data DIR] [--resume]",
      "work through an exercise set in the terminal, as in the tutor's window",
      "  NAME is a built-in set (such as ES01), a bonus set (H...) or a .MC2 file. After each\n"
      "  command the title bar (\"# \" line), the screen and a \"----\" line are printed;\n"
      "  message boxes are printed as lines beginning with \"! \". Commands, one per line:\n"
      "  a digit or letter as typed on the screen (l answers 1, o moves on), s (start\n"
-     "  problems), r K (reading K), q (quit). The score is recorded in Score.mx in the data\n"
-     "  folder: --data, or $MORALIX_DATA, or the folder the tutor's window uses (MX/ beside\n"
-     "  the programs, or the user's data folder when they are installed under /usr or /opt).",
+     "  problems), r K (reading K), k (keep the exercise for later and stop), q (quit). The\n"
+     "  score is recorded in Score.mx in the data folder: --data, or $MORALIX_DATA, or the\n"
+     "  folder the tutor's window uses (MX/ beside the programs, or the user's data folder\n"
+     "  when they are installed under /usr or /opt).\n"
+     "  --resume takes up the student's exercise kept for later (by k, or by the tutor's\n"
+     "  window when it was closed during an exercise): the one begun with NAME, or without\n"
+     "  NAME the one kept last. With the same MORALIX_SEED it goes on exactly as it would\n"
+     "  have without the break. It is no longer kept once it is finished.",
      Play});
 
 }  // namespace
