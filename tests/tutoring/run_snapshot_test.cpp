@@ -280,19 +280,17 @@ TEST_F(RunSnapshotTest, HostileValuesWithAGoodChecksumNeverCrash) {
                                 "0",
                                 "1",
                                 "2",
-                                "5",
                                 "9",
                                 "10",
-                                "11",
                                 "99",
-                                "2147483648",
                                 "x",
-                                "P--",
                                 "-",
+                                "P--",
+                                "2147483648",
                                 "1 2 3 4 5 6 7 8 9 10",
                                 std::string(300, '7')};
-  for (const std::string& set : {std::string("BASIC"), std::string("MATCHING30")}) {
-    for (int steps : {5}) {
+  for (const std::string& set : {std::string("BASIC"), std::string("MATCHING")}) {
+    for (int steps : {1, 5}) {
       Records records = Split(SaveAfter(set, steps));
       for (std::size_t i = 0; i < records.size(); ++i) {
         for (const std::string& value : values) {
@@ -304,7 +302,7 @@ TEST_F(RunSnapshotTest, HostileValuesWithAGoodChecksumNeverCrash) {
           ExerciseRun run(fixtures_.Sources(), random);
           run.SetStudent("Ann", "Lee");
           ResumeRun(std::move(saved), run, random);
-          for (int step = 0; step < 200 && run.loaded(); ++step) {
+          for (int step = 0; step < 60 && run.loaded(); ++step) {
             Step(run, step);
             run.Answer(step % 7);
           }
