@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "platform/services.h"
@@ -10,7 +11,17 @@ namespace mx::platform {
 class RecordingMessageService : public MessageService {
  public:
   void ShowMessage(QWidget*, const std::string& text) override { messages.push_back(text); }
+  // Questions take their answers from the queue; No when it is empty.
+  bool AskYesNo(QWidget*, const std::string& text, bool) override {
+    questions.push_back(text);
+    if (answers.empty()) return false;
+    bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
   std::vector<std::string> messages;
+  std::vector<std::string> questions;
+  std::deque<bool> answers;
 };
 
 class RecordingUrlOpener : public UrlOpener {

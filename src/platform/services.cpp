@@ -13,6 +13,13 @@ void QtMessageService::ShowMessage(QWidget* owner, const std::string& text) {
   box.exec();
 }
 
+bool QtMessageService::AskYesNo(QWidget* owner, const std::string& text, bool warning) {
+  QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Question, caption_, ToQString(text),
+                  QMessageBox::Yes | QMessageBox::No, owner);
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
+}
+
 bool DesktopUrlOpener::Open(const QUrl& url) {
   return QDesktopServices::openUrl(url);
 }

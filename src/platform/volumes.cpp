@@ -1,5 +1,7 @@
 #include "platform/volumes.h"
 
+#include "platform/mount_monitor.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,17 +12,8 @@ namespace mx::platform {
 bool IsOnRemovableDrive(const QString& path) {
   QStorageInfo storage(path);
   if (!storage.isValid()) return false;
-  QString device = QFileInfo(QString::fromLocal8Bit(storage.device())).canonicalFilePath();
-  if (!device.startsWith(QStringLiteral("/dev/"))) return false;
-  // /sys/class/block/NAME links to the device; a partition's "removable" flag sits on its disk.
-  QString block = QFileInfo(QStringLiteral("/sys/class/block/") + QFileInfo(device).fileName())
-                      .canonicalFilePath();
-  for (QString folder = block; folder.startsWith(QStringLiteral("/sys/"));
-       folder = QFileInfo(folder).path()) {
-    QFile flag(folder + QStringLiteral("/removable"));
-    if (flag.open(QIODevice::ReadOnly)) return flag.readAll().trimmed() == "1";
-  }
-  return false;
+  MountSourceFacts facts = FactsOfSource(QString::fromLocal8Bit(storage.device()));
+  return facts.block_device && !facts.loop && (facts.removable || facts.usb);
 }
 
 VolumeArrivals::VolumeArrivals(QObject* parent) : QObject(parent) {

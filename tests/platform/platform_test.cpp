@@ -1,11 +1,13 @@
 // The Qt side of text conversion, and the running copies that find each other through their
 // lock files and ask each other to close.
+#include <QDir>
 #include <QFile>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/other_copies.h"
+#include "platform/single_instance.h"
 #include "platform/text.h"
 
 namespace mx::platform {
@@ -54,6 +56,31 @@ class PlatformTest : public QObject {
     RunningCopies alive(folder.path(), nullptr);
     QCOMPARE(alive.CloseOthers(), 0);
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("999999-dead.lock"))));
+  }
+
+  void ASecondCopyBringsTheFirstToTheFront() {
+    QTemporaryDir folder;
+    SingleInstance first(folder.path());
+    int fronts = 0;
+    connect(&first, &SingleInstance::frontRequested, [&] { ++fronts; });
+    QVERIFY(first.Claim());
+    SingleInstance second(folder.path());
+    QVERIFY(!second.Claim());
+    QTRY_COMPARE(fronts, 1);
+    QVERIFY(QDir(folder.path()).entryList({QStringLiteral("*.front")}, QDir::Files).isEmpty());
+    first.Release();  // before a restart: the next copy runs
+    SingleInstance restarted(folder.path());
+    QVERIFY(restarted.Claim());
+  }
+
+  void ACrashedCopysLockDoesNotKeepTheProgramFromStarting() {
+    QTemporaryDir folder;
+    QFile stale(folder.filePath(QStringLiteral("instance.lock")));
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.write("999999\nmoratally\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    stale.close();
+    SingleInstance instance(folder.path());
+    QVERIFY(instance.Claim());
   }
 };
 

@@ -13,40 +13,11 @@
 #include "platform/volumes.h"
 #include "shell/command_line.h"
 #include "shell/data_folder.h"
+#include "ui/common/exit_after_paint.h"
 #include "ui/common/program_fonts.h"
 #include "ui/common/program_style.h"
 #include "ui/moralix/main_window.h"
 #include "ui/moralix/network_dialog.h"
-
-namespace {
-
-// With MORALIX_EXIT_AFTER_PAINT set, the program prints "painted" once its main window has been
-// painted, and ends (the start-up benchmark measures that).
-class ExitAfterPaint : public QObject {
- public:
-  explicit ExitAfterPaint(QWidget* window) : window_(window) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !done_) {
-      auto* widget = qobject_cast<QWidget*>(watched);
-      if (widget != nullptr && widget->window() == window_) {
-        done_ = true;
-        // After the whole window's paint pass, which this event begins.
-        QTimer::singleShot(0, qApp, [] {
-          std::fputs("painted\n", stdout);
-          std::fflush(stdout);
-          QCoreApplication::quit();
-        });
-      }
-    }
-    return false;
-  }
-
- private:
-  QWidget* window_;
-  bool done_ = false;
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -94,8 +65,8 @@ int main(int argc, char** argv) {
   if (!desktop.isEmpty()) start.cloud_folder = QDir(desktop).filePath("Dropbox").toStdString();
 
   mx::ui::MainWindow window(std::move(start), {messages, urls, programs, speech});
-  ExitAfterPaint exit_after_paint(&window);
-  if (std::getenv("MORALIX_EXIT_AFTER_PAINT") != nullptr) app.installEventFilter(&exit_after_paint);
+  mx::ui::ExitAfterPaint exit_after_paint(&window);
+  exit_after_paint.InstallWhenAsked();
   window.show();
   QTimer::singleShot(0, &window, [&window] { window.Start(); });
   return app.exec();

@@ -27,4 +27,9 @@ bool RegisterTitleFont() {
   return Register(":/fonts/DX0000.ttf", done);
 }
 
+bool RegisterReportFont() {
+  static bool done = false;
+  return Register(":/fonts/VeraMono.ttf", done);
+}
+
 }  // namespace mx::ui

@@ -2,12 +2,14 @@
 
 #include <QString>
 
-// The two fonts that travel inside the program: "Bitstream Vera Serif" for the text and every
-// dialog, and "DX0000" for the drawn title.
+// The fonts that travel inside the programs: "Bitstream Vera Serif" for the text and every
+// dialog, "DX0000" for the tutor's drawn title, and "Bitstream Vera Sans Mono" for the score
+// reports.
 namespace mx::ui {
 
 inline const QString kVeraSerifFamily = QStringLiteral("Bitstream Vera Serif");
 inline const QString kTitleFamily = QStringLiteral("DX0000");
+inline const QString kVeraSansMonoFamily = QStringLiteral("Bitstream Vera Sans Mono");
 
 // Register the fonts with the application from the copies inside the program (a font installed
 // on the system is shadowed). The text font is registered at start; the title font the first
@@ -15,5 +17,6 @@ inline const QString kTitleFamily = QStringLiteral("DX0000");
 // false when the font could not be registered; calling again does nothing.
 bool RegisterProgramFonts();
 bool RegisterTitleFont();
+bool RegisterReportFont();
 
 }  // namespace mx::ui

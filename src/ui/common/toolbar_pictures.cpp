@@ -160,6 +160,16 @@ const std::map<std::string_view, Drawing>& Drawings() {
          p.drawPoint(QPointF(20, 6));
          p.drawLine(QPointF(20, 9.5), QPointF(20, 14.5));
        }},
+      {"EXIT",  // an open door and an arrow out of it
+       [](QPainter& p) {
+         p.setBrush(kPaper);
+         p.drawRect(QRectF(11, 3, 9, 14));
+         p.setBrush(QColor(190, 195, 215));
+         p.drawPolygon(QPolygonF({{11, 3}, {16, 5}, {16, 19}, {11, 17}}));
+         p.setPen(QPen(kInk, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+         p.drawLine(QPointF(22, 10), QPointF(30, 10));
+         p.drawPolyline(QPolygonF({{27, 7}, {30, 10}, {27, 13}}));
+       }},
       {"MORATALLY",  // a table of scores
        [](QPainter& p) {
          p.setBrush(kPaper);

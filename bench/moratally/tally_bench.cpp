@@ -1,0 +1,135 @@
+// The score processor's window at work: recording a flash drive that holds 250 students' score
+// files (one folder each, 20 records a file) through the window's Record button, and opening the
+// report preview of a collection of 250 students and 250 exercises.
+//
+// "max_gap_ms" is the longest time the window's event loop did not run during a recording: the
+// window stays responsive as long as it is short.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdlib>
+
+#include "../collector/bench_data.h"
+#include "platform/fake_services.h"
+#include "platform/mount_monitor.h"
+#include "platform/native_path.h"
+#include "reports/moratally_commands.h"
+#include "ui/moratally/tally_window.h"
+
+namespace mx::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+class NoFiles : public ui::FileDialogs {
+ public:
+  QString OpenCollection(QWidget*, const QString&) override { return {}; }
+  QString BrowseFolder(QWidget*, const QString&) override { return {}; }
+  QString SaveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+};
+
+// A window on its own data folder with services that answer at once.
+class Window {
+ public:
+  explicit Window(const fs::path& data) : printer_(QStringLiteral("/dev/null")) {
+    WriteFileAtomically(data / "Moratally.ini", "[Moratally]\r\nVersion=20190325\r\n");
+    ui::TallyStartup startup;
+    startup.program_path = QApplication::applicationFilePath();
+    startup.folders = {data, data / "cloud"};
+    window_ = std::make_unique<ui::TallyWindow>(std::move(startup), services_);
+    window_->show();
+  }
+  ui::TallyWindow& operator*() { return *window_; }
+  ui::TallyWindow* operator->() { return window_.get(); }
+  platform::ManualMountMonitor& drives() { return drives_; }
+
+ private:
+  platform::RecordingMessageService messages_;
+  platform::RecordingUrlOpener urls_;
+  platform::RecordingProgramLauncher programs_;
+  platform::ManualMountMonitor drives_;
+  NoFiles files_;
+  ui::PdfFileChooser printer_;
+  ui::TallyServices services_{messages_, urls_, programs_, drives_, files_, printer_, nullptr};
+  std::unique_ptr<ui::TallyWindow> window_;
+};
+
+void BM_RecordDriveOf250Students(benchmark::State& state) {
+  fs::path folder = BenchFolder("tally-drive");
+  fs::path drive = folder / "drive";
+  for (int s = 0; s < 250; ++s) {
+    Random random = Random::Fixed(s);
+    std::string text;
+    for (int e = 0; e < 20; ++e) {
+      text += MakeScoreLine(StudentLast(s), StudentFirst(s), ExerciseTitle(e), 1 + (s + e) % 100,
+                            random) +
+              "\r\n";
+    }
+    fs::create_directories(drive / ("student" + std::to_string(s)) / "MX");
+    WriteFileAtomically(drive / ("student" + std::to_string(s)) / "MX" / "Score.mx", text);
+  }
+  fs::path data = folder / "data";
+  fs::create_directories(data);
+  Window window(data);
+  window.drives().Plug(platform::FromNativePath(drive.string()), QStringLiteral("CLASS"));
+
+  // The event loop's heartbeat: a 5 ms timer whose longest pause is the window's worst freeze.
+  QElapsedTimer beat;
+  double max_gap = 0;
+  QTimer heartbeat;
+  heartbeat.setInterval(5);
+  QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+    max_gap = std::max(max_gap, static_cast<double>(beat.nsecsElapsed()) / 1e6);
+    beat.restart();
+  });
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove(data / "Data.mxo");
+    window->processor().PickDrive(0);
+    heartbeat.start();
+    beat.start();
+    state.ResumeTiming();
+    window->controls().record->click();
+    state.PauseTiming();
+    heartbeat.stop();
+    if (window->processor().screen().run_summary.rfind("250 score files", 0) != 0) {
+      state.SkipWithError("the drive was not recorded");
+    }
+    state.ResumeTiming();
+  }
+  state.counters["max_gap_ms"] = max_gap;
+  fs::remove_all(folder);
+}
+BENCHMARK(BM_RecordDriveOf250Students)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_OpenPreviewOf250By250(benchmark::State& state) {
+  fs::path data = BenchFolder("tally-preview");
+  WriteFileAtomically(data / "Data.mxo", FullCollectionText());
+  Window window(data);
+  for (auto _ : state) {
+    window->RunCommand(tally_command::kPrint);
+    ui::ReportPreview* preview = window->preview();
+    if (preview == nullptr || !preview->isVisible()) state.SkipWithError("no preview");
+    state.PauseTiming();
+    preview->close();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  fs::remove_all(data);
+}
+BENCHMARK(BM_OpenPreviewOf250By250)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace mx::bench
+
+int main(int argc, char** argv) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,88 @@
+// moratally: the teacher's score processor.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <string>
+#include <vector>
+
+#include "collector/moratally_settings.h"
+#include "platform/mount_monitor.h"
+#include "platform/native_path.h"
+#include "platform/services.h"
+#include "platform/single_instance.h"
+#include "platform/volumes.h"
+#include "reports/score_processor.h"
+#include "ui/common/exit_after_paint.h"
+#include "ui/common/program_fonts.h"
+#include "ui/common/program_style.h"
+#include "ui/moratally/tally_window.h"
+
+namespace {
+
+// Where the desktop mounts removable media for this user.
+QString MediaFolder() {
+  QString user = qEnvironmentVariable("USER");
+  for (const QString& base : {QStringLiteral("/media/"), QStringLiteral("/run/media/")}) {
+    if (!user.isEmpty() && QFileInfo(base + user).isDir()) return base + user;
+  }
+  return QFileInfo(QStringLiteral("/media")).isDir() ? QStringLiteral("/media") : QDir::homePath();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Moratally"));
+  QApplication::setQuitOnLastWindowClosed(true);
+  QApplication::setStyle(new mx::ui::ProgramStyle);
+
+  // One copy per desktop: a second start brings the first to the front and ends.
+  mx::platform::SingleInstance instance(
+      mx::platform::SingleInstance::DefaultFolder(QStringLiteral("moratally")));
+  if (!instance.Claim()) return 0;
+
+  mx::ui::RegisterProgramFonts();
+  mx::ui::TallyStartup startup;
+  startup.program_path = QApplication::applicationFilePath();
+  for (const QString& argument : QApplication::arguments().mid(1)) {
+    startup.arguments.push_back(mx::platform::ToNativePath(argument));
+  }
+  QString program_folder = QApplication::applicationDirPath();
+  mx::MoratallyFolderInputs inputs;
+  inputs.program_folder = mx::platform::ToNativePath(program_folder);
+  inputs.program_on_removable_volume = mx::platform::IsOnRemovableDrive(program_folder);
+  inputs.user = mx::DataFolderInputsFromEnvironment();
+  startup.folders.data_folder = mx::MoratallyDataFolder(inputs);
+  QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+  if (!desktop.isEmpty()) {
+    startup.folders.cloud_folder =
+        mx::platform::ToNativePath(QDir(desktop).filePath(QStringLiteral("Dropbox/MX")));
+  }
+
+  mx::platform::SystemMountMonitor drives(
+      mx::platform::SystemMountMonitor::ImagesAllowedByEnvironment());
+  drives.Start();
+  std::vector<std::string> flash_drives;
+  for (const mx::platform::MountedVolume& volume : drives.FlashDrives()) {
+    flash_drives.push_back(mx::platform::ToNativePath(volume.mount_point));
+  }
+  startup.default_student_disk =
+      mx::DefaultStudentDisk(flash_drives, mx::platform::ToNativePath(MediaFolder()));
+
+  mx::platform::QtMessageService messages(QStringLiteral("Moratally"));
+  mx::platform::DesktopUrlOpener urls;
+  mx::platform::DetachedProgramLauncher programs;
+  mx::ui::QtFileDialogs files;
+  mx::ui::PrintDialogChooser printers;
+  mx::ui::TallyServices services{
+      messages, urls, programs, drives, files, printers, [&instance] { instance.Release(); }};
+
+  mx::ui::TallyWindow window(std::move(startup), services);
+  QObject::connect(&instance, &mx::platform::SingleInstance::frontRequested, &window,
+                   &mx::ui::TallyWindow::ComeToFront);
+  mx::ui::ExitAfterPaint exit_after_paint(&window);
+  exit_after_paint.InstallWhenAsked();
+  window.show();
+  return app.exec();
+}

@@ -1,0 +1,98 @@
+#include "ui/common/print_back_end.h"
+
+#include <QFontMetrics>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+
+#include "platform/text.h"
+
+namespace mx::ui {
+
+QFont PrintFont(std::string_view face, int pixel_height) {
+  QFont font(platform::ToQString(face));
+  font.setPixelSize(std::max(1, pixel_height));
+  font.setStyleHint(QFont::TypeWriter);
+  return font;
+}
+
+void QtTextMeasurer::SetFont(std::string_view face, int pixel_height) {
+  font_ = PrintFont(face, pixel_height);
+}
+
+int QtTextMeasurer::TextWidth(std::string_view text) {
+  return QFontMetrics(font_, device_).horizontalAdvance(platform::ToQString(text));
+}
+
+int QtTextMeasurer::LineHeight() {
+  return QFontMetrics(font_, device_).height();
+}
+
+PrinterChoice PrintDialogChooser::Choose(QPrinter& printer, QWidget* owner) {
+  QPrintDialog dialog(&printer, owner);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  if (dialog.exec() != QDialog::Accepted) return PrinterChoice::kCancelled;
+  if (!printer.isValid()) return PrinterChoice::kNoPrinter;
+  return PrinterChoice::kChosen;
+}
+
+PrinterChoice PdfFileChooser::Choose(QPrinter& printer, QWidget*) {
+  if (path_.isEmpty()) return PrinterChoice::kCancelled;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path_);
+  return PrinterChoice::kChosen;
+}
+
+PrintJob::PrintJob()
+    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)), measurer_(printer_.get()) {}
+
+PrintJob::~PrintJob() = default;
+
+PrinterChoice PrintJob::Choose(PrinterChooser& chooser, QWidget* owner) {
+  return chooser.Choose(*printer_, owner);
+}
+
+PrintPage PrintJob::page() const {
+  PrintPage page;
+  page.width = printer_->width();
+  page.height = printer_->height();
+  page.dpi = printer_->resolution();
+  QRectF paper = printer_->paperRect(QPrinter::DevicePixel);
+  QRectF printable = printer_->pageRect(QPrinter::DevicePixel);
+  page.physical_offset_x = static_cast<int>(printable.left() - paper.left());
+  page.physical_width = static_cast<int>(paper.width());
+  return page;
+}
+
+int PrintJob::copies() const {
+  return std::max(1, printer_->copyCount());
+}
+
+int PrintJob::copies_to_draw() const {
+  return printer_->supportsMultipleCopies() ? 1 : copies();
+}
+
+bool PrintJob::Print(const PrintDocument& document, const QString& name) {
+  printer_->setDocName(name);
+  QPainter painter;
+  if (!painter.begin(printer_.get())) return false;
+  QFont font = PrintFont(document.face, document.pixel_height);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  const int ascent = QFontMetrics(font, printer_.get()).ascent();
+  bool first = true;
+  for (int copy = 0; copy < copies_to_draw(); ++copy) {
+    for (const std::vector<PlacedLine>& lines : document.pages) {
+      if (!first && !printer_->newPage()) return false;
+      first = false;
+      for (const PlacedLine& line : lines) {
+        if (!line.text.empty()) {
+          painter.drawText(line.x, line.y + ascent, platform::ToQString(line.text));
+        }
+      }
+    }
+  }
+  return painter.end();
+}
+
+}  // namespace mx::ui

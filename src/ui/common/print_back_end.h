@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QFont>
+#include <QPrinter>
+#include <QString>
+#include <memory>
+
+#include "common/print_page.h"
+#include "common/text_measurer.h"
+
+class QWidget;
+class QPaintDevice;
+
+// Printing for both programs: a printer or a PDF file chosen for one document, the page it
+// offers, a text measurer with the device's real font metrics, and the drawing of a laid-out
+// document.
+namespace mx::ui {
+
+// Measures text with Qt's font metrics on a paint device (a printer, a widget).
+class QtTextMeasurer : public TextMeasurer {
+ public:
+  explicit QtTextMeasurer(QPaintDevice* device) : device_(device) {}
+
+  void SetFont(std::string_view face, int pixel_height) override;
+  int TextWidth(std::string_view text) override;
+  int LineHeight() override;
+
+  // The chosen font as a QFont.
+  const QFont& font() const { return font_; }
+
+ private:
+  QPaintDevice* device_;
+  QFont font_;
+};
+
+// The QFont of a face at a character height in device pixels.
+QFont PrintFont(std::string_view face, int pixel_height);
+
+// How the choice of a printer ended.
+enum class PrinterChoice {
+  kChosen,
+  kCancelled,  // the teacher cancelled the printer dialog
+  kNoPrinter,  // the dialog was confirmed, but no printer can be used
+};
+
+// Chooses where a document goes: the printer dialog, or a PDF file.
+class PrinterChooser {
+ public:
+  virtual ~PrinterChooser() = default;
+  virtual PrinterChoice Choose(QPrinter& printer, QWidget* owner) = 0;
+};
+
+// The system's printer dialog (no "selection" range).
+class PrintDialogChooser : public PrinterChooser {
+ public:
+  PrinterChoice Choose(QPrinter& printer, QWidget* owner) override;
+};
+
+// A PDF file at a given path (Save as PDF, and printing in tests).
+class PdfFileChooser : public PrinterChooser {
+ public:
+  explicit PdfFileChooser(QString path) : path_(std::move(path)) {}
+  PrinterChoice Choose(QPrinter& printer, QWidget* owner) override;
+
+ private:
+  QString path_;
+};
+
+// One print job: the printer set up by a chooser, its page, and the drawing of documents.
+class PrintJob {
+ public:
+  PrintJob();
+  ~PrintJob();
+  PrintJob(const PrintJob&) = delete;
+  PrintJob& operator=(const PrintJob&) = delete;
+
+  PrinterChoice Choose(PrinterChooser& chooser, QWidget* owner);
+
+  QPrinter& printer() { return *printer_; }
+  // The printable page in device pixels.
+  PrintPage page() const;
+  // The copies asked for; how many of them the program must draw itself (the rest the printer
+  // makes).
+  int copies() const;
+  int copies_to_draw() const;
+  // A measurer on the printer.
+  QtTextMeasurer& measurer() { return measurer_; }
+
+  // Draws the document copies_to_draw() times under the document name. False when the document
+  // could not be started or finished (the printer refused it, the file could not be written).
+  bool Print(const PrintDocument& document, const QString& name);
+
+ private:
+  std::unique_ptr<QPrinter> printer_;
+  QtTextMeasurer measurer_;
+};
+
+}  // namespace mx::ui
