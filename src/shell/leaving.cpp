@@ -1,0 +1,51 @@
+#include "shell/leaving.h"
+
+#include "common/text.h"
+
+namespace mx {
+
+LeavePreference ParseLeavePreference(std::string_view value) {
+  std::string_view text = TrimSpaces(value);
+  if (EqualsIgnoreCase(text, "Keep")) return LeavePreference::kKeep;
+  if (EqualsIgnoreCase(text, "Leave")) return LeavePreference::kLeave;
+  return LeavePreference::kAsk;
+}
+
+std::string_view LeavePreferenceText(LeavePreference preference) {
+  switch (preference) {
+    case LeavePreference::kKeep:
+      return "Keep";
+    case LeavePreference::kLeave:
+      return "Leave";
+    case LeavePreference::kAsk:
+      break;
+  }
+  return "Ask";
+}
+
+LeaveStep PlanLeave(bool under_way, LeaveCause cause, LeavePreference preference) {
+  if (!under_way) return LeaveStep::kNothing;
+  if (cause == LeaveCause::kProgram) return LeaveStep::kKeep;
+  switch (preference) {
+    case LeavePreference::kKeep:
+      return LeaveStep::kKeep;
+    case LeavePreference::kLeave:
+      return LeaveStep::kDrop;
+    case LeavePreference::kAsk:
+      break;
+  }
+  return LeaveStep::kAsk;
+}
+
+std::string ResumeQuestion(const ExerciseRun& run) {
+  std::string text = "Welcome back, " + run.first_name() + "! You left the exercise \"" +
+                     run.exercise_name() + "\" unfinished";
+  if (run.level() >= 0) {
+    text += ", at " + std::to_string(run.level()) + "% after " +
+            std::to_string(run.problems_counted()) +
+            (run.problems_counted() == 1 ? " problem" : " problems");
+  }
+  return text + ". Do you want to continue where you left off?";
+}
+
+}  // namespace mx
