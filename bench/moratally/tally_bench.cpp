@@ -15,7 +15,7 @@
 #include "../collector/bench_data.h"
 #include "platform/fake_services.h"
 #include "platform/mount_monitor.h"
-#include "platform/native_path.h"
+#include "platform/paths.h"
 #include "reports/moratally_commands.h"
 #include "ui/moratally/tally_window.h"
 
@@ -74,7 +74,7 @@ void BM_RecordDriveOf250Students(benchmark::State& state) {
   fs::path data = folder / "data";
   fs::create_directories(data);
   Window window(data);
-  window.drives().Plug(platform::FromNativePath(drive.string()), QStringLiteral("CLASS"));
+  window.drives().Plug(platform::PathToQString(drive.string()), QStringLiteral("CLASS"));
 
   // The event loop's heartbeat: a 5 ms timer whose longest pause is the window's worst freeze.
   QElapsedTimer beat;

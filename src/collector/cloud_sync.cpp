@@ -8,6 +8,7 @@
 
 #include "collector/moratally_settings.h"
 #include "common/date_text.h"
+#include "common/file_copy.h"
 #include "common/file_io.h"
 #include "common/text.h"
 
@@ -62,15 +63,6 @@ class SyncRecord {
 
 bool IsSyncedFile(const std::string& name) {
   return name == kMoratallySettingsFileName || ContainsIgnoreCase(name, ".mxo");
-}
-
-bool CopyKeepingTime(const fs::path& from, const fs::path& to) {
-  std::optional<std::string> bytes = ReadWholeFile(from);
-  if (!bytes || !WriteFileAtomically(to, *bytes)) return false;
-  std::error_code error;
-  auto time = fs::last_write_time(from, error);
-  if (!error) fs::last_write_time(to, time, error);
-  return true;
 }
 
 void TurnSyncOff(CloudSync& sync, ProfileStore& settings) {
@@ -150,7 +142,7 @@ void SyncCollections(const fs::path& from, const fs::path& to, const CollectionF
       }
     }
     // A copy that failed is tried again next time: the source is not marked as synced.
-    if (copy && !CopyKeepingTime(source, destination)) continue;
+    if (copy && !CopyFileKeepingTime(source, destination)) continue;
     if (copy) record.Remember(destination);
     record.Remember(source);
   }

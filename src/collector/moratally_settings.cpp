@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "common/path_case.h"
+#include "common/version.h"
 
 namespace mx {
 
@@ -21,7 +22,7 @@ bool SyncAtStartup(const ProfileStore& settings) {
 
 void WriteStartupKeys(ProfileStore& settings, const std::filesystem::path& program,
                       const std::filesystem::path& data_folder, std::string_view parameters) {
-  settings.WriteString(kMoratallySection, moratally_keys::kVersion, kMoratallyVersionDate);
+  settings.WriteString(kMoratallySection, moratally_keys::kVersion, kVersionDate);
   settings.WriteString(kMoratallySection, moratally_keys::kProgram, program.string());
   settings.WriteString(kMoratallySection, moratally_keys::kDataPath, data_folder.string());
   settings.WriteString(kMoratallySection, moratally_keys::kParms, parameters);

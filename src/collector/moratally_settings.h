@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/data_folder.h"
 #include "common/profile_file.h"
-#include "shell/data_folder.h"
 
 // The score processor's settings file ("Moratally.ini" in the data folder, section
 // "Moratally") and its data folder.
@@ -13,7 +13,6 @@ namespace mx {
 
 inline constexpr char kMoratallySettingsFileName[] = "Moratally.ini";
 inline constexpr char kMoratallySection[] = "Moratally";
-inline constexpr char kMoratallyVersionDate[] = "20190325";
 inline constexpr char kTempIniFileName[] = "Temp.ini";
 inline constexpr char kLeftoverSetupFileName[] = "MXSetup.exe";
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/text.h"
+#include "common/version.h"
 
 namespace mx {
 
@@ -44,7 +45,7 @@ bool VersionTestWarns(std::string_view header) {
   for (char c : header.substr(0, header.find('\x01'))) {
     if (c != ' ') tag.push_back(c);
   }
-  return tag.find('.') == 1 && tag > std::string("20190325");
+  return tag.find('.') == 1 && tag > kVersionDate;
 }
 
 std::string_view TitleLine(std::string_view data) {

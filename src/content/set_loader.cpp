@@ -111,8 +111,12 @@ std::optional<SetFingerprint> FingerprintNow(const std::string& source, const Se
   return SetFingerprint{source, ContentHash(*data)};
 }
 
+bool NamesSetFile(std::string_view name) {
+  return ContainsIgnoreCase(name, ".MC2");
+}
+
 std::string NormaliseSetName(const std::string& name) {
-  if (ContainsIgnoreCase(name, ".MC2")) return name;
+  if (NamesSetFile(name)) return name;
   std::string out;
   for (char c : name) {
     if (c != '-') out.push_back(c);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/random.h"
@@ -58,6 +59,9 @@ struct LoadResult {
   bool continuation = false;  // a next-set name was pending when the load began
   LoadedSet set;
 };
+
+// True when a name names a set file rather than a built-in set: it holds ".MC2" in any case.
+bool NamesSetFile(std::string_view name);
 
 // Normalises a requested name: without ".MC2" (any case) every "-" is removed.
 std::string NormaliseSetName(const std::string& name);

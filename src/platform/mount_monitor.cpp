@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "common/mount_table.h"
-#include "platform/native_path.h"
+#include "platform/paths.h"
 
 namespace mx::platform {
 
@@ -55,10 +55,10 @@ bool SystemMountMonitor::ImagesAllowedByEnvironment() {
 std::map<QString, MountedVolume> SystemMountMonitor::Read() const {
   std::map<QString, MountedVolume> volumes;
   for (const MountEntry& entry : ParseMountInfo(last_table_.toStdString())) {
-    QString source = FromNativePath(entry.source);
+    QString source = PathToQString(entry.source);
     if (!IsFlashDrive(entry, FactsOfSource(source), allow_images_)) continue;
     MountedVolume volume;
-    volume.mount_point = FromNativePath(entry.mount_point);
+    volume.mount_point = PathToQString(entry.mount_point);
     volume.label = QStorageInfo(volume.mount_point).name();
     volumes[volume.mount_point] = volume;
   }

@@ -59,7 +59,9 @@ struct NameEntry {
 NameEntry DecideNameEntry(std::string_view first_field, std::string_view last_field,
                           const Identity& stored);
 
-// The last-user check: its text, its spoken message, and the start-up texts of a new user.
+// The last-user check: its answers, its text, its spoken message, and the start-up texts of a
+// new user.
+enum class LastUserAnswer { kYes, kNo, kQuit };
 std::string LastUserText(const Identity& identity);
 std::string LastUserSpoken(const Identity& identity);
 inline constexpr std::string_view kNewUserWelcome =

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/command_ids.h"
+
 // The toolbar: sixteen buttons on the right of the menu bar, chosen by the "ToolBar" setting
 // (one "0" or "1" per position).
 namespace mx {
@@ -16,22 +18,22 @@ struct ToolbarButton {
 };
 
 inline constexpr std::array<ToolbarButton, 16> kToolbarButtons = {{
-    {190, "EXERCISE", "New Set"},
-    {106, "PRINT", "Print"},
-    {108, "CAPTURE", "Capture"},
-    {303, "MAN", "Name"},
-    {409, "COLOR", "Color"},
-    {305, "SOUND", "Sound"},
-    {417, "FONT", "Font"},
-    {312, "QUOTES", "Quotes"},
-    {410, "TOOL", "Toolbar"},
-    {211, "SCORES", "Scores"},
-    {212, "COPY", "Copy"},
-    {705, "UPDATE", "Update"},
-    {901, "HELP", "Help"},
-    {703, "SUP", "Supplements"},
-    {704, "NEWS", "News"},
-    {902, "ABOUT", "About"},
+    {command::kLoadSet, "EXERCISE", "New Set"},
+    {command::kPrint, "PRINT", "Print"},
+    {command::kCapture, "CAPTURE", "Capture"},
+    {command::kName, "MAN", "Name"},
+    {command::kColours, "COLOR", "Color"},
+    {command::kSounds, "SOUND", "Sound"},
+    {command::kFont, "FONT", "Font"},
+    {command::kQuotes, "QUOTES", "Quotes"},
+    {command::kToolbar, "TOOL", "Toolbar"},
+    {command::kViewScores, "SCORES", "Scores"},
+    {command::kCopyScores, "COPY", "Copy"},
+    {command::kUpdate, "UPDATE", "Update"},
+    {command::kHelp, "HELP", "Help"},
+    {command::kSupplements, "SUP", "Supplements"},
+    {command::kNews, "NEWS", "News"},
+    {command::kAbout, "ABOUT", "About"},
 }};
 
 inline constexpr std::string_view kDefaultToolbar = "1000010011110000000000000000000000000000";

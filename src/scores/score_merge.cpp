@@ -7,6 +7,7 @@
 #include <system_error>
 #include <unordered_set>
 
+#include "common/file_copy.h"
 #include "common/file_io.h"
 #include "scores/score_lines.h"
 #include "scores/score_recorder.h"
@@ -25,17 +26,6 @@ std::optional<fs::file_time_type> ModificationTime(const fs::path& file) {
   return time;
 }
 
-// Copies by writing a temporary file and renaming it over the target, then gives the target the
-// source's modification time so that the next merge sees two equal copies.
-bool CopyScoreFile(const fs::path& from, const fs::path& to) {
-  std::optional<std::string> bytes = ReadWholeFile(from);
-  if (!bytes || !WriteFileAtomically(to, *bytes)) return false;
-  std::error_code error;
-  fs::file_time_type time = fs::last_write_time(from, error);
-  if (!error) fs::last_write_time(to, time, error);
-  return true;
-}
-
 bool IsCarriedOver(std::string_view line) {
   return line.size() > 10 && line[5] == ' ';
 }
@@ -51,8 +41,8 @@ bool MergeScoreFiles(const fs::path& local_file, const fs::path& other_folder,
   std::optional<fs::file_time_type> local_time = ModificationTime(local_file);
   std::optional<fs::file_time_type> other_time = ModificationTime(other_file);
   if (local_time == other_time) return true;
-  if (!local_time) return CopyScoreFile(other_file, local_file);
-  if (!other_time) return CopyScoreFile(local_file, other_file);
+  if (!local_time) return CopyFileKeepingTime(other_file, local_file);
+  if (!other_time) return CopyFileKeepingTime(local_file, other_file);
 
   std::optional<std::string> local_text = ReadWholeFile(local_file);
   if (!local_text) {
@@ -83,7 +73,7 @@ bool MergeScoreFiles(const fs::path& local_file, const fs::path& other_folder,
     if (last != '\r' && last != '\n') missing.insert(0, "\r\n");
     ok = AppendToFile(local_file, missing);
   }
-  if (*other_time < *local_time) ok = CopyScoreFile(local_file, other_file) && ok;
+  if (*other_time < *local_time) ok = CopyFileKeepingTime(local_file, other_file) && ok;
   return ok;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/command_line.h"
 
 #include "common/text.h"
+#include "content/set_loader.h"
 
 namespace mx {
 
@@ -35,7 +36,7 @@ StartupArguments ParseCommandLine(const std::vector<std::string>& args) {
     // The wrapper's mode word names no set, so it is not loaded as one.
     result.file_argument = first;
   }
-  if (ContainsIgnoreCase(first, ".MC2")) result.direct_start = true;
+  if (NamesSetFile(first)) result.direct_start = true;
   result.just_updated = result.file_argument == "0";
   return result;
 }

@@ -2,7 +2,8 @@
 
 #include <system_error>
 
-#include "common/file_io.h"
+#include "common/file_copy.h"
+#include "common/version.h"
 #include "preferences/colours.h"
 #include "preferences/font_size.h"
 #include "preferences/toolbar.h"
@@ -33,14 +34,6 @@ std::filesystem::file_time_type TimeOf(const std::filesystem::path& path) {
   std::error_code error;
   std::filesystem::file_time_type time = std::filesystem::last_write_time(path, error);
   return error ? std::filesystem::file_time_type::min() : time;
-}
-
-bool CopyFileKeepingTime(const std::filesystem::path& from, const std::filesystem::path& to) {
-  std::optional<std::string> bytes = ReadWholeFile(from);
-  if (!bytes || !WriteFileAtomically(to, *bytes)) return false;
-  std::error_code error;
-  std::filesystem::last_write_time(to, std::filesystem::last_write_time(from, error), error);
-  return true;
 }
 
 }  // namespace
@@ -81,7 +74,7 @@ int ReadFontHeight(const Settings& settings, int automatic_height) {
 
 void WriteStartRecord(Settings& settings, std::string_view program_path,
                       std::string_view data_folder, std::string_view parameters) {
-  settings.WriteSetting(key::kVersion, kProgramVersion);
+  settings.WriteSetting(key::kVersion, kVersionDate);
   settings.WriteSetting(key::kProgram, program_path);
   settings.WriteSetting(key::kDataPath, data_folder);
   settings.WriteSetting(key::kParms, parameters);

@@ -36,9 +36,6 @@ inline constexpr std::string_view kSaturation = "Saturation";
 inline constexpr std::string_view kAudhelp = "Audhelp";
 }  // namespace key
 
-// The build date the settings record for the program that ran last.
-inline constexpr std::string_view kProgramVersion = "20190325";
-
 struct TutorSettings {
   Identity identity;
   std::string main_font;

@@ -24,6 +24,12 @@ int HighlightDown(int highlighted, int floor, int answer_count);
 // The digit a typed character stands for: "0".."9", "I"/"i"/"L"/"l" as 1, "O"/"o" as 0.
 std::optional<int> DigitOfKey(char c);
 
+// Whether a typed or clicked action counts: floor..answer_count (floor is 1 while the problem
+// is still being scored, so 0 does not move on before the right answer).
+constexpr bool ActionInRange(int action, int floor, int answer_count) {
+  return action >= floor && action <= answer_count;
+}
+
 // The line of the screen text that holds the given offset (without its line break), and the
 // offset where it starts.
 std::string_view LineAt(std::string_view screen, int offset, int* line_start = nullptr);

@@ -1,33 +1,35 @@
 #include "tutoring/auditory.h"
 
+#include "common/command_ids.h"
+
 namespace mx {
 
 std::optional<AltKeyCommand> DialogAltKey(char c) {
   switch (c) {
     case '\b':
-      return AltKeyCommand{330, false};
+      return AltKeyCommand{command::kVolumeControl, false};
     case '-':
-      return AltKeyCommand{777, false};
+      return AltKeyCommand{command::kSofter, false};
     case '=':
-      return AltKeyCommand{778, false};
+      return AltKeyCommand{command::kLouder, false};
     case '0':
-      return AltKeyCommand{913, false};
+      return AltKeyCommand{command::kRepeatMessage, false};
     case '1':
-      return AltKeyCommand{776, true};
+      return AltKeyCommand{command::kAuditoryMenu, true};
     case '2':
-      return AltKeyCommand{903, true};
+      return AltKeyCommand{command::kAuditoryHelp, true};
     case '3':
-      return AltKeyCommand{706, true};
+      return AltKeyCommand{command::kReadProblem, true};
     case '4':
-      return AltKeyCommand{306, false};
+      return AltKeyCommand{command::kAuditoryFlag, false};
     case '5':
-      return AltKeyCommand{190, true};
+      return AltKeyCommand{command::kLoadSet, true};
     case '6':
-      return AltKeyCommand{303, true};
+      return AltKeyCommand{command::kName, true};
     case '7':
-      return AltKeyCommand{305, true};
+      return AltKeyCommand{command::kSounds, true};
     case '8':
-      return AltKeyCommand{211, true};
+      return AltKeyCommand{command::kViewScores, true};
     default:
       return std::nullopt;
   }

@@ -624,7 +624,7 @@ void ExerciseRun::Advance(Effects& effects) {
       next_name = list.substr(words[pick].first, words[pick].second);
       list.erase(words[pick].first, words[pick].second);
       list.erase(0, std::min(list.find_first_not_of(' '), list.size()));
-      if (!options_.from_resources && !ContainsIgnoreCase(next_name, ".MC2")) {
+      if (!options_.from_resources && !NamesSetFile(next_name)) {
         // A listed name without an extension names a set file beside the review set.
         if (!ContainsIgnoreCase(next_name, ".MCS")) next_name += ".MCS";
         if (!next_name.empty() && (next_name.back() == 'S' || next_name.back() == 's')) {
@@ -670,9 +670,19 @@ void ExerciseRun::Advance(Effects& effects) {
 
 void ExerciseRun::Complete(Effects& effects) {
   cur_ = 0;
+  answer_count_ = 0;
+  still_scoring_ = false;
   readings_menu_ = ReadingsMenu();
   effects.push_back(Make(Effect::Kind::kReadingsMenu));
-  if (level_ <= 0) return;
+  if (level_ <= 0) {
+    // Nothing is recorded, but the exercise is over: the screen asks for a new set (a student
+    // left on the last problem would find that nothing works any more).
+    ShowStartScreen(kNewSetScreen, effects);
+    if (level_ == 0) {
+      effects.push_back(MakeText(Effect::Kind::kShowMessage, std::string(kNoScoreRecordedMessage)));
+    }
+    return;
+  }
   screen_ = Screen();
   effects.push_back(Make(Effect::Kind::kClearScreen));
   SetTitle(std::string(kCompletionTitle), effects);

@@ -62,10 +62,10 @@ ReadingsMenu BuildReadingsMenu(const std::vector<std::string>& reading_texts, in
     std::string label = text.substr(0, std::min(text.find_first_of("\r\n"), text.size()));
     label = label.substr(0, std::min(label.size(), kMaxReadingLabel));
     if (label.empty()) label = "Reading #" + std::to_string(i);
-    menu.entries.push_back({kFirstReadingCommand + i - 1, label, i == cur});
+    menu.entries.push_back({command::ReadingCommand(i), label, i == cur});
   }
-  menu.entries.push_back({0, "", false});
-  menu.entries.push_back({kStartProblemsCommand, "&Start problems", false});
+  menu.entries.push_back({command::kNone, "", false});
+  menu.entries.push_back({command::kStartProblems, "&Start problems", false});
   return menu;
 }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/command_ids.h"
+
 // The text of the tutor's screen as the engine composes it: CR LF lines, Windows-1252, with
 // the offsets of the action lines that the answer selection reads back.
 namespace mx {
@@ -29,6 +31,9 @@ inline constexpr std::string_view kMenuBarOverview =
     "Web links).\r\n\r\nUse the FILE menu to pick and load a new exercise set.";
 inline constexpr std::string_view kNewSetScreen =
     "\r\nUse the FILE menu to pick and load a new exercise set.";
+// An exercise that ended at 0% records no score; the student is told so.
+inline constexpr std::string_view kNoScoreRecordedMessage =
+    "This exercise is over. Your level is 0%, so no score was recorded.";
 
 inline constexpr int kNoAction = -1;
 
@@ -71,7 +76,9 @@ std::string_view ReadingActionLabel(int cur, int readings, int total, bool conti
 
 // The Readings menu of the main window, rebuilt with every item shown.
 struct ReadingsMenuEntry {
-  int command = 0;  // 361.. for readings, 355 for "&Start problems", 0 for the separator
+  // command::ReadingCommand(n) for reading n, command::kStartProblems, command::kNone for the
+  // separator.
+  int command = command::kNone;
   std::string label;
   bool checked = false;
 };
@@ -81,8 +88,6 @@ struct ReadingsMenu {
   std::vector<ReadingsMenuEntry> entries;
 };
 
-inline constexpr int kStartProblemsCommand = 355;
-inline constexpr int kFirstReadingCommand = 361;
 inline constexpr int kMaxReadingsInMenu = 20;
 inline constexpr std::size_t kMaxReadingLabel = 40;
 

@@ -102,7 +102,7 @@ class TallyDevicesTest : public QObject {
 
   void APrintedReportKeepsItsLinesAndPages() {
     DesktopHome home;
-    QString pdf = platform::FromNativePath(home.home() / "long.pdf");
+    QString pdf = platform::PathToQString(home.home() / "long.pdf");
     std::string text = ReportOf(150, 3);  // every line but the blank ones holds words
     ui::PdfFileChooser chooser(pdf);
     QCOMPARE(ui::PrintReportText(text, chooser, nullptr), ui::PrintOutcome::kPrinted);
@@ -128,7 +128,7 @@ class TallyDevicesTest : public QObject {
 
   void AWideGridIsPrintedSmallerToFitTheWidth() {
     DesktopHome home;
-    QString pdf = platform::FromNativePath(home.home() / "wide.pdf");
+    QString pdf = platform::PathToQString(home.home() / "wide.pdf");
     std::string text = ReportOf(5, 70);
     ui::PdfFileChooser chooser(pdf);
     QCOMPARE(ui::PrintReportText(text, chooser, nullptr), ui::PrintOutcome::kPrinted);
@@ -158,13 +158,13 @@ class TallyDevicesTest : public QObject {
     std::filesystem::create_directories(content / "Period 2" / "MX");
     WriteFileAtomically(content / "Period 2" / "MX" / "Score.mx",
                         ScoreFileText({{"Lee", "Ann", "Logic", 90}, {"Lee", "Ann", "Kant", 70}}));
-    QString image = platform::FromNativePath(fixture.home.home() / "stick.img");
-    QString mount_point = platform::FromNativePath(fixture.home.home() / "stick");
+    QString image = platform::PathToQString(fixture.home.home() / "stick.img");
+    QString mount_point = platform::PathToQString(fixture.home.home() / "stick");
     std::filesystem::create_directories(fixture.home.home() / "stick");
     QCOMPARE(QProcess::execute(QStringLiteral("mkfs.ext4"),
                                {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-L"),
                                 QStringLiteral("CLASS"), QStringLiteral("-d"),
-                                platform::FromNativePath(content), image, QStringLiteral("8M")}),
+                                platform::PathToQString(content), image, QStringLiteral("8M")}),
              0);
 
     platform::SystemMountMonitor drives(/*allow_images=*/true);

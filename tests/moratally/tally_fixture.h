@@ -13,7 +13,7 @@
 #include "desktop_home.h"
 #include "platform/fake_services.h"
 #include "platform/mount_monitor.h"
-#include "platform/native_path.h"
+#include "platform/paths.h"
 #include "scores/score_record.h"
 #include "ui/moratally/tally_window.h"
 
@@ -67,7 +67,7 @@ class TallyFixture {
   ~TallyFixture() { Close(); }
 
   std::filesystem::path data_folder() const { return home.data_folder(); }
-  QString pdf_path() const { return platform::FromNativePath(home.home() / "report.pdf"); }
+  QString pdf_path() const { return platform::PathToQString(home.home() / "report.pdf"); }
 
   // Moratally.ini with these lines (besides the version of a program that ran before).
   void WriteSettings(const std::vector<std::string>& lines) {
@@ -113,7 +113,7 @@ class TallyFixture {
   platform::RecordingProgramLauncher programs;
   platform::ManualMountMonitor drives;
   ScriptedFileDialogs files;
-  ui::PdfFileChooser printer{platform::FromNativePath(home.home() / "report.pdf")};
+  ui::PdfFileChooser printer{platform::PathToQString(home.home() / "report.pdf")};
   int released = 0;
   ui::TallyServices services{
       messages, urls, programs, drives, files, printer, [this] { ++released; }};

@@ -57,7 +57,7 @@ std::string Setting(TallyFixture& fixture, const std::string& key) {
 ui::TallyWindow& OpenWithClass(TallyFixture& fixture) {
   ui::TallyWindow& window = fixture.Open();
   fixture.files.folders.push_back(
-      platform::FromNativePath(fixture.ScoreFolder("usb", kClass).string()));
+      platform::PathToQString(fixture.ScoreFolder("usb", kClass).string()));
   Click(window.controls().browse);
   Click(window.controls().record);
   Click(window.controls().view_collection);
@@ -181,7 +181,7 @@ class TallyWindowTest : public QObject {
     QTest::keyClick(c.collection->lineEdit(), Qt::Key_Return);
     QCOMPARE(c.heading->text(), QStringLiteral("Viewing score collection file"));
     fixture.files.folders.push_back(
-        platform::FromNativePath(fixture.ScoreFolder("usb", kClass).string()));
+        platform::PathToQString(fixture.ScoreFolder("usb", kClass).string()));
     QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);  // Browse
     QTest::keyClick(&window, Qt::Key_R, Qt::AltModifier);  // Record
     QTRY_VERIFY(std::filesystem::exists(fixture.data_folder() / "period2.mxo"));
@@ -200,7 +200,7 @@ class TallyWindowTest : public QObject {
     std::filesystem::path drive = fixture.home.home() / "stick";
     std::filesystem::create_directories(drive / "MX");
     WriteFileAtomically(drive / "MX" / "Score.mx", ScoreFileText(kClass));
-    QString mount_point = platform::FromNativePath(drive.string());
+    QString mount_point = platform::PathToQString(drive.string());
 
     fixture.drives.Plug(mount_point, QStringLiteral("stick"));
     QCOMPARE(Items(c.drives), QStringList({mount_point + " - STICK"}));
@@ -261,9 +261,9 @@ class TallyWindowTest : public QObject {
 
     preview->RunCommand(ui::preview_command::kViewTempFile);
     QCOMPARE(QDir::cleanPath(fixture.urls.opened.back().toLocalFile()),
-             QDir::cleanPath(platform::FromNativePath(fixture.data_folder())));
+             QDir::cleanPath(platform::PathToQString(fixture.data_folder())));
 
-    fixture.files.saves.push_back(platform::FromNativePath(fixture.home.home() / "class.csv"));
+    fixture.files.saves.push_back(platform::PathToQString(fixture.home.home() / "class.csv"));
     preview->RunCommand(ui::preview_command::kSaveCsv);
     QVERIFY(StartsWith(ReadWholeFile(fixture.home.home() / "class.csv").value_or(""),
                        "Student,Ethics,Logic,Average\r\n"));

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <sstream>
 
 #include "command.h"
+#include "common/file_io.h"
 #include "fixture_sets.h"
 
 namespace mx {
@@ -107,12 +109,36 @@ TEST(MxtoolPlay, DigitsOutsideTheAnswersAndUnknownSetsAreHandled) {
   EXPECT_EQ(run.out.find("Sorry"), std::string::npos);
 }
 
+TEST(MxtoolPlay, AnExerciseEndingAtZeroEndsWithoutAScore) {
+  testing::FixtureSets fixtures;
+  // The answers keep their places: 1 is wrong, 2 is right.
+  std::string set = (fixtures.folder() / "ZERO.MC2").string();
+  ASSERT_TRUE(
+      WriteFileAtomically(set, testing::Pack("%%reading\nZero\nText.\n%%problem\nQ?\n.. "
+                                             "wrong\nfw\n,, right\nfr\n%%config\nNO REPEAT\n")));
+  std::filesystem::path data = fixtures.folder() / "data";
+  ToolRun run = Tool({"play", set, "--data", data.string()}, "0\n1\n2\n0\n1\n0\nq\n");
+  EXPECT_EQ(run.code, 0) << run.err;
+  // After the last "0": the message, then the screen that asks for a new set; the digits after
+  // it change nothing.
+  std::string ending =
+      "! This exercise is over. Your level is 0%, so no score was recorded.\n# "
+      "Moralix\n\nUse the FILE menu to pick and load a new exercise set.\n----\n";
+  std::size_t end = run.out.find(ending);
+  ASSERT_NE(end, std::string::npos) << run.out;
+  std::string last_block =
+      "# Moralix\n\nUse the FILE menu to pick and load a new exercise set.\n----\n";
+  EXPECT_EQ(run.out.substr(end + ending.size()), last_block + last_block);
+  EXPECT_FALSE(std::filesystem::exists(data / "Score.mx"));
+}
+
 TEST(MxtoolList, PrintsTheBooksThenTheBonusBook) {
   tool::ProgramFolder() = MX_PROGRAM_FOLDER;  // where Bonus.mxx is built
   ToolRun run = Tool({"list"}, "");
   EXPECT_EQ(run.code, 0);
   EXPECT_EQ(run.out.rfind("Book 1: Moral Philosophy: A First Course\n  ES00\tIntro 00: ", 0), 0u);
-  EXPECT_NE(run.out.find("\nBook 5: Bonus: Moral Problems in Practice\n  H01\t"), std::string::npos);
+  EXPECT_NE(run.out.find("\nBook 5: Bonus: Moral Problems in Practice\n  H01\t"),
+            std::string::npos);
 }
 
 }  // namespace

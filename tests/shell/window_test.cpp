@@ -1,36 +1,58 @@
 #include <gtest/gtest.h>
 
-#include "shell/commands.h"
-#include "shell/window_layout.h"
+#include "common/window_layout.h"
+#include "shell/command_table.h"
 
 namespace mx {
 namespace {
 
 TEST(Commands, ToolbarIdentifiersDispatchAsTheirCommands) {
-  EXPECT_EQ(DispatchedCommand(1190), 190);
-  EXPECT_EQ(DispatchedCommand(190), 190);
-  EXPECT_EQ(DispatchedCommand(1902), 902);
-  EXPECT_EQ(DispatchedCommand(1000), 0);
+  EXPECT_EQ(DispatchedCommand(command::kLoadSet + command::kToolbarOffset), command::kLoadSet);
+  EXPECT_EQ(DispatchedCommand(command::kLoadSet), command::kLoadSet);
+  EXPECT_EQ(DispatchedCommand(command::kAbout + command::kToolbarOffset), command::kAbout);
+  EXPECT_EQ(DispatchedCommand(command::kToolbarOffset), command::kNone);
+  EXPECT_EQ(FindCommand(command::kName + command::kToolbarOffset)->menu_text, "&Name");
+  EXPECT_EQ(FindCommand(command::kVersionReply)->menu_text, "");
+  EXPECT_EQ(FindCommand(command::kTitleText), nullptr);
 }
 
 TEST(Commands, BalloonTexts) {
   EXPECT_EQ(BalloonText(0, "T", 8), "File menu: change the exercise, print screen, or exit");
-  EXPECT_EQ(BalloonText(1190, "T", 8), "Call up the exercise for another chapter");
-  EXPECT_EQ(BalloonText(365, "T", 8), "Move between readings");
-  EXPECT_EQ(BalloonText(1000, "Title", 8), "Title");
-  EXPECT_EQ(BalloonText(888, "Title", 8), "Title");
+  EXPECT_EQ(BalloonText(3, "T", 8), "Help menu: to help you learn more about Moralix");
+  EXPECT_EQ(BalloonText(command::kLoadSet + command::kToolbarOffset, "T", 8),
+            "Call up the exercise for another chapter");
+  EXPECT_EQ(BalloonText(command::ReadingCommand(5), "T", 8), "Move between readings");
+  EXPECT_EQ(BalloonText(6, "T", 8), "Move between readings");
+  EXPECT_EQ(BalloonText(command::kToolbarOffset, "Title", 8), "Title");
+  EXPECT_EQ(BalloonText(command::kTitleText, "Title", 8), "Title");
+  EXPECT_EQ(BalloonText(2 * command::kToolbarOffset + command::kName, "Title", 8), "Title");
+  EXPECT_EQ(BalloonText(command::kBooks, "T", 8),
+            "Get the third edition of the textbook, and other related books");
+  EXPECT_EQ(BalloonText(command::kReadProblem, "T", 8), "Put info about item 706 of 7");
   EXPECT_EQ(BalloonText(7, "T", 8), "Move between readings");  // the last item of 8
   EXPECT_EQ(BalloonText(5, "T", 8), "Put info about item 5 of 7");
-  EXPECT_EQ(BalloonText(413, "T", 8), "Turns off help balloons if you're sick of them");
-  EXPECT_EQ(MenuHelpText(190, true, "Title", 8), "Title");
-  EXPECT_EQ(MenuHelpText(199, false, "Title", 8), "Quit Moralix program");
+  EXPECT_EQ(BalloonText(command::kBalloons, "T", 8),
+            "Turns off help balloons if you're sick of them");
+  EXPECT_EQ(MenuHelpText(command::kLoadSet, true, "Title", 8), "Title");
+  EXPECT_EQ(MenuHelpText(command::kExit, false, "Title", 8), "Quit Moralix program");
 }
 
 TEST(Commands, MenuTablesAndTexts) {
   const std::vector<MenuSpec>& menus = MainMenus();
   ASSERT_EQ(menus.size(), 4u);
-  EXPECT_EQ(menus[0].items.front().text, "&Load new exercise set...\tAlt+5");
-  EXPECT_EQ(menus[3].items.back().command, 902);
+  EXPECT_EQ(FindCommand(menus[0].items.front())->menu_text, "&Load new exercise set...\tAlt+5");
+  EXPECT_EQ(menus[3].items.back(), command::kAbout);
+  EXPECT_EQ(menus[2].popup_title, "&Tools menu");
+  // Every item of the menus has its text and balloon in the table.
+  for (const MenuSpec& menu : menus) {
+    for (int item : menu.items) {
+      if (item == command::kNone) continue;
+      ASSERT_NE(FindCommand(item), nullptr) << item;
+      EXPECT_FALSE(FindCommand(item)->menu_text.empty()) << item;
+      EXPECT_FALSE(FindCommand(item)->balloon.empty()) << item;
+    }
+  }
+  EXPECT_EQ(MenuBarItemCount(5), 11);
   EXPECT_EQ(BalloonsMenuText(true), "&Help balloons: on");
   EXPECT_EQ(FontMenuText("Bitstream Vera Serif"), "&Font: Bitstream Vera Serif...");
   EXPECT_EQ(SoundMenuText(true, false, true), "Sound &Effects: on off on...");

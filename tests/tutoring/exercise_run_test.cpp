@@ -186,6 +186,8 @@ TEST_F(EngineTest, UnscoredProblemIsDoneAfterAnyChoice) {
   Next();
   EXPECT_FALSE(run_.loaded());
   EXPECT_TRUE(Records().empty());  // level -1: nothing is recorded
+  EXPECT_EQ(ScreenText(), kNewSetScreen);
+  EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(EngineTest, ReadingOnlySets) {
@@ -196,6 +198,11 @@ TEST_F(EngineTest, ReadingOnlySets) {
   Next();
   EXPECT_FALSE(run_.loaded());
   EXPECT_TRUE(Records().empty());
+  // Not a dead end: the screen asks for a new set, and no message speaks of a score.
+  EXPECT_EQ(ScreenText(), kNewSetScreen);
+  EXPECT_EQ(run_.title_text(), "Moralix");
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(run_.answer_count(), 0);
 
   std::string single = (fixtures_.folder() / "SINGLE.MC2").string();
   ASSERT_TRUE(WriteFileAtomically(single, Pack("%%reading\nOne Page\nText.\n")));
@@ -324,6 +331,13 @@ TEST_F(EngineTest, ZeroLevelRecordsNothing) {
   Next();
   EXPECT_FALSE(run_.loaded());
   EXPECT_TRUE(Records().empty());
+  // The student is told that the exercise is over and nothing was recorded, and the screen asks
+  // for a new set.
+  EXPECT_EQ(Messages(), std::vector<std::string>{std::string(kNoScoreRecordedMessage)});
+  EXPECT_EQ(ScreenText(), kNewSetScreen);
+  EXPECT_EQ(run_.title_text(), "Moralix");
+  EXPECT_EQ(run_.action_floor(), 0);
+  EXPECT_EQ(run_.answer_count(), 0);
 }
 
 }  // namespace

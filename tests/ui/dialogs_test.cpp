@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <chrono>
 
+#include "common/command_ids.h"
 #include "common/text.h"
 #include "content/catalogue.h"
 #include "preferences/quotes.h"
@@ -13,6 +14,7 @@
 #include "ui/moralix/name_dialog.h"
 #include "ui/moralix/network_dialog.h"
 #include "ui/moralix/picker_dialog.h"
+#include "ui/moralix/tutor_dialog_host.h"
 
 namespace mx::testing {
 
@@ -41,7 +43,7 @@ class DialogsTest : public QObject {
   void PickerChoosesABuiltInSet() {
     TutorFixture fixture;
     ui::MainWindow& window = fixture.OpenReady();
-    window.RunCommand(190);
+    fixture.Action(command::kLoadSet)->trigger();
     auto* picker = fixture.WaitForDialog<ui::PickerDialog>();
     QVERIFY(picker != nullptr);
     QCOMPARE(picker->windowTitle(), QStringLiteral("Load exercise set"));
@@ -53,11 +55,14 @@ class DialogsTest : public QObject {
     picker->ok_button()->click();
     QVERIFY(picker->isVisible());
     QCOMPARE(picker->exercises()->currentRow(), 0);
+    std::string chosen = picker->exercises()->item(0)->text().toStdString();
     picker->ok_button()->click();
-    QTRY_VERIFY(window.dialog_on_show() == nullptr);
-    QVERIFY(window.run().loaded());
-    QCOMPARE(window.run().cur(), 1);
-    QCOMPARE(window.auditory().last_spoken, std::string("Load exercise set"));
+    QTRY_VERIFY(fixture.DialogOnShow() == nullptr);
+    // The first exercise of the first book: its first reading, under its title.
+    QVERIFY(fixture.Title() != "Moralix");
+    QCOMPARE(window.screen_view()->mode(), ui::ScreenView::Mode::kScrolling);
+    QVERIFY(fixture.OffersNext());
+    QCOMPARE(window.session().auditory().last_spoken, std::string("Load exercise set"));
   }
 
   void PickerBooksPreselectionAndTheLastMatch() {
@@ -65,7 +70,7 @@ class DialogsTest : public QObject {
     ui::MainWindow& window = fixture.OpenReady();
     Catalogue catalogue = SmallCatalogue();
     int book_value = 100;
-    ui::PickerDialog picker(window, catalogue, book_value, "Beta", &window);
+    ui::PickerDialog picker(window.dialogs(), catalogue, book_value, "Beta", &window);
     picker.show();
     QVERIFY(TutorFixture::WaitActive(&picker));
     QCOMPARE(picker.exercises()->count(), 3);
@@ -97,7 +102,7 @@ class DialogsTest : public QObject {
     Catalogue catalogue = SmallCatalogue();
     int book_value = 100;
     {
-      ui::PickerDialog picker(window, catalogue, book_value, "", &window);
+      ui::PickerDialog picker(window.dialogs(), catalogue, book_value, "", &window);
       picker.show();
       QVERIFY(TutorFixture::WaitActive(&picker));
       picker.exercises()->setFocus();  // gaining the focus selects the first entry
@@ -106,25 +111,28 @@ class DialogsTest : public QObject {
       QTest::keyClick(picker.exercises(), Qt::Key_Return);
       QCOMPARE(picker.chosen_set(), std::optional<std::string>("BBB"));
     }
-    // Alt+6 inside the picker closes it and opens the name dialog.
-    window.RunCommand(190);
+    // Alt+6 inside the picker closes it, stops the speech (once for the key, once as the dialog
+    // closes) and opens the name dialog.
+    fixture.Action(command::kLoadSet)->trigger();
     auto* picker = fixture.WaitForDialog<ui::PickerDialog>();
     QVERIFY(picker != nullptr);
+    int stops = fixture.speech.stops;
     QTest::keyClick(picker, Qt::Key_6, Qt::AltModifier);
+    QCOMPARE(fixture.speech.stops, stops + 2);
     auto* names = fixture.WaitForDialog<ui::NameDialog>();
     QVERIFY(names != nullptr);
-    QCOMPARE(fixture.speech.stops > 0, true);
-    // Alt+7 (sound effects) has no dialog in this build: the name dialog stays open.
+    // Alt+7 (sound effects) has no dialog in this build: the name dialog stays open (a key that
+    // posts a command closes its dialog at once).
     QTest::keyClick(names, Qt::Key_7, Qt::AltModifier);
-    QTest::qWait(50);
     QVERIFY(names->isVisible());
+    QCOMPARE(fixture.DialogOnShow(), names);
     names->reject();
   }
 
   void NameFilterTitlesAndOverflow() {
     TutorFixture fixture;
-    ui::MainWindow& window = fixture.OpenReady();
-    window.RunCommand(303);
+    fixture.OpenReady();
+    fixture.Action(command::kName)->trigger();
     auto* dialog = fixture.WaitForDialog<ui::NameDialog>();
     QVERIFY(dialog != nullptr);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Name"));
@@ -151,13 +159,13 @@ class DialogsTest : public QObject {
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Name (please keep to 10 characters!)"));
     QVERIFY(Spoke(fixture.speech, SpokenNamePrompt("Abcdefghij", false)));
     dialog->reject();
-    QCOMPARE(window.identity().first, std::string("Ann"));
+    QCOMPARE(fixture.Action(command::kName)->text(), QStringLiteral("&Name: Ann Smith..."));
   }
 
   void OnScreenKeysTypeIntoTheRememberedField() {
     TutorFixture fixture;
-    ui::MainWindow& window = fixture.OpenReady();
-    window.RunCommand(303);
+    fixture.OpenReady();
+    fixture.Action(command::kName)->trigger();
     auto* dialog = fixture.WaitForDialog<ui::NameDialog>();
     QVERIFY(dialog != nullptr);
     dialog->last_field()->clear();
@@ -165,8 +173,7 @@ class DialogsTest : public QObject {
     QTRY_COMPARE(QApplication::focusWidget(), dialog->last_field());
     QVERIFY(dialog->key(QStringLiteral("Q"))->focusPolicy() == Qt::NoFocus);
     QTest::mouseClick(dialog->key(QStringLiteral("Q")), Qt::LeftButton);
-    QTest::qWait(10);
-    QCOMPARE(dialog->remembered_field(), dialog->last_field());
+    QTRY_COMPARE(dialog->remembered_field(), dialog->last_field());
     QTest::mouseClick(dialog->key(QStringLiteral("cap")), Qt::LeftButton);
     QVERIFY(!dialog->caps());
     QVERIFY(dialog->key(QStringLiteral("W")) == nullptr);
@@ -190,7 +197,7 @@ class DialogsTest : public QObject {
     QTRY_COMPARE(QApplication::focusWidget(), dialog->last_field());
     ok->setFocus();
     for (int tick = 0; tick < 4; ++tick) dialog->TimerTick();
-    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents(dialog, QEvent::MetaCall);  // a refocus would run now
     QCOMPARE(QApplication::focusWidget(), ok);
     dialog->TimerTick();
     QTRY_COMPARE(QApplication::focusWidget(), dialog->last_field());
@@ -199,8 +206,9 @@ class DialogsTest : public QObject {
 
   void NameOkRules() {
     TutorFixture fixture;
-    ui::MainWindow& window = fixture.OpenReady();
-    window.RunCommand(303);
+    fixture.OpenReady();
+    QAction* name = fixture.Action(command::kName);
+    name->trigger();
     auto* dialog = fixture.WaitForDialog<ui::NameDialog>();
     QVERIFY(dialog != nullptr);
     // The same names after capitalisation: accepted, nothing written.
@@ -209,10 +217,10 @@ class DialogsTest : public QObject {
     std::filesystem::last_write_time(ini, old_time);
     dialog->first_field()->setText(QStringLiteral("aNN"));
     dialog->ok_button()->click();
-    QTRY_VERIFY(window.dialog_on_show() == nullptr);
+    QTRY_VERIFY(fixture.DialogOnShow() == nullptr);
     QCOMPARE(std::filesystem::last_write_time(ini), old_time);
 
-    window.RunCommand(303);
+    name->trigger();
     dialog = fixture.WaitForDialog<ui::NameDialog>();
     dialog->last_field()->clear();
     dialog->ok_button()->click();
@@ -223,19 +231,18 @@ class DialogsTest : public QObject {
     dialog->first_field()->setText(QStringLiteral("mARY"));
     QTest::keyClicks(dialog->last_field(), "o");
     QTest::keyClick(dialog->last_field(), Qt::Key_Return);  // Enter is OK
-    QTRY_VERIFY(window.dialog_on_show() == nullptr);
-    QCOMPARE(window.identity().first, std::string("Mary"));
-    QCOMPARE(window.identity().last, std::string("O"));
-    QCOMPARE(window.settings().ReadSetting("First name", ""), std::string("Mary"));
-    QCOMPARE(window.settings().ReadSetting("Last name", ""), std::string("O"));
-    QCOMPARE(window.action(303)->text(), QStringLiteral("&Name: Mary O..."));
+    QTRY_VERIFY(fixture.DialogOnShow() == nullptr);
+    QCOMPARE(name->text(), QStringLiteral("&Name: Mary O..."));
+    std::string settings = fixture.ReadDataFile("MX.ini");
+    QVERIFY(Contains(settings, "First name=Mary\r\n"));
+    QVERIFY(Contains(settings, "Last name=O\r\n"));
 
-    window.RunCommand(303);
+    name->trigger();
     dialog = fixture.WaitForDialog<ui::NameDialog>();
     dialog->first_field()->setText(QStringLiteral("Zed"));
     dialog->cancel_button()->click();
-    QTRY_VERIFY(window.dialog_on_show() == nullptr);
-    QCOMPARE(window.identity().first, std::string("Mary"));
+    QTRY_VERIFY(fixture.DialogOnShow() == nullptr);
+    QCOMPARE(name->text(), QStringLiteral("&Name: Mary O..."));
   }
 
   void NetworkModeTakesTheArrivingDrive() {
@@ -260,43 +267,43 @@ class DialogsTest : public QObject {
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels[0]->text(),
              QStringLiteral("Ann Smith was the last to use Moralix. Is this you?"));
-    QCOMPARE(window.auditory().last_spoken, LastUserSpoken({"Ann", "Smith"}));
+    QCOMPARE(window.session().auditory().last_spoken, LastUserSpoken({"Ann", "Smith"}));
     // During start-up the dialog stands on the main window's bottom edge.
     QCOMPARE(dialog->frameGeometry().bottom(), window.frameGeometry().bottom());
-    QCOMPARE(window.screen_view()->screen().text, std::string("Moralix"));  // the drawn title
+    QCOMPARE(fixture.ScreenText(), std::string("Moralix"));  // the drawn title
     // Alt+4 switches automatic reading on and keeps the question open; Alt+5 waits for the end
     // of the start-up.
     QTest::keyClick(dialog, Qt::Key_4, Qt::AltModifier);
-    QTRY_VERIFY(window.auditory().automatic_reading);
-    QCOMPARE(window.settings().ReadSetting("Audhelp", ""), std::string("1"));
-    QCOMPARE(fixture.speech.spoken.back(), AutomaticReadingToggleMessage(false, {"Ann", "Smith"}));
+    QTRY_VERIFY(Spoke(fixture.speech, AutomaticReadingToggleMessage(false, {"Ann", "Smith"})));
+    QVERIFY(Contains(fixture.ReadDataFile("MX.ini"), "Audhelp=1\r\n"));
     QTest::keyClick(dialog, Qt::Key_5, Qt::AltModifier);
-    QTest::qWait(50);
-    QVERIFY(dialog->isVisible());
-    QCOMPARE(window.dialog_on_show(), dialog);
+    QVERIFY(dialog->isVisible());  // a key that posts a command closes its dialog at once
+    QCOMPARE(fixture.DialogOnShow(), dialog);
     dialog->yes_button()->click();
-    QTRY_VERIFY(window.startup_finished());
-    QCOMPARE(window.identity().first, std::string("Ann"));
-    QCOMPARE(window.title_text(), std::string("Moralix"));
-    QCOMPARE(window.screen_view()->screen().text, ConvertQuotes(kMenuBarOverview, true));
+    QTRY_VERIFY(fixture.StartupFinished());
+    QVERIFY(fixture.DialogOnShow() == nullptr);  // the picker was not opened afterwards
+    QCOMPARE(fixture.Action(command::kName)->text(), QStringLiteral("&Name: Ann Smith..."));
+    QCOMPARE(fixture.Title(), std::string("Moralix"));
+    QCOMPARE(fixture.ScreenText(), ConvertQuotes(kMenuBarOverview, true));
   }
 
   void LastUserNoAsksForANewName() {
     TutorFixture fixture;
     fixture.WriteSettings({"First name=Ann", "Last name=Smith"});
-    ui::MainWindow& window = fixture.Open({});
+    fixture.Open({});
     auto* dialog = fixture.WaitForDialog<ui::LastUserDialog>();
     QVERIFY(dialog != nullptr);
     dialog->no_button()->click();
     auto* names = fixture.WaitForDialog<ui::NameDialog>();
     QVERIFY(names != nullptr);
     QVERIFY(names->first_field()->text().isEmpty());
-    QCOMPARE(window.settings().ReadSetting("First name", ""), std::string("Ann"));  // kept
+    QVERIFY(Contains(fixture.ReadDataFile("MX.ini"), "First name=Ann\r\n"));  // kept
     names->first_field()->setText(QStringLiteral("Bo"));
     names->last_field()->setText(QStringLiteral("Lee"));
     names->ok_button()->click();
-    QTRY_VERIFY(window.startup_finished());
-    QCOMPARE(window.settings().ReadSetting("First name", ""), std::string("Bo"));
+    QTRY_VERIFY(fixture.StartupFinished());
+    QVERIFY(Contains(fixture.ReadDataFile("MX.ini"), "First name=Bo\r\n"));
+    QCOMPARE(fixture.Action(command::kName)->text(), QStringLiteral("&Name: Bo Lee..."));
   }
 
   void LastUserQuit() {
@@ -309,8 +316,8 @@ class DialogsTest : public QObject {
              QStringLiteral("Do you want to continue with Moralix?"));
     dialog->quit_button()->click();
     QTRY_VERIFY(!window.isVisible());
-    QVERIFY(window.quit_requested());
-    QVERIFY(!window.startup_finished());
+    QVERIFY(window.session().quit_requested());
+    QVERIFY(!fixture.StartupFinished());
   }
 };
 

@@ -1,24 +1,26 @@
 // The screen and the main window: keys, clicks and links become the engine's events.
+#include <QDir>
 #include <QMenu>
-#include <QMimeData>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTextBlock>
 #include <QToolButton>
 
+#include "common/command_ids.h"
 #include "common/text.h"
+#include "preferences/quotes.h"
 #include "tutor_fixture.h"
 #include "tutoring/answer_selection.h"
 #include "tutoring/screen_display.h"
+#include "ui/moralix/command_registry.h"
+#include "ui/moralix/menu_bar.h"
 #include "ui/moralix/picker_dialog.h"
 #include "ui/moralix/picture_window.h"
+#include "ui/moralix/screen_presenter.h"
 
 namespace mx::testing {
 
 namespace {
-
-ui::ScreenView* Screen(ui::MainWindow& window) {
-  return window.screen_view();
-}
 
 // The middle of a character of the screen text, in viewport coordinates.
 QPoint PointAt(ui::ScreenView* screen, int offset) {
@@ -33,18 +35,25 @@ QPoint ActionPoint(ui::ScreenView* screen, int k) {
   return PointAt(screen, screen->screen().action_offsets[k] + 6);
 }
 
-void Type(ui::MainWindow& window, const char* keys) {
-  for (const char* c = keys; *c != '\0'; ++c) QTest::keyClick(Screen(window), *c);
+std::string Digit(int k) {
+  return std::string(1, static_cast<char>('0' + k));
 }
 
-// The problem shown now: moves from the readings to the first problem.
-void ToFirstProblem(ui::MainWindow& window) {
-  Type(window, "0");
-  Type(window, "0");
+// The screen of a problem that waits for an answer.
+bool AsksForAnAnswer(const TutorFixture& fixture) {
+  return Contains(fixture.ScreenText(), "What is your answer, Ann?") && !fixture.OffersNext();
 }
 
-int WrongPosition(ui::MainWindow& window) {
-  return window.run().right_position() == 1 ? 2 : 1;
+// The small set, opened and moved on to its first problem.
+ui::ScreenView* OpenSmallSetAtAProblem(TutorFixture& fixture) {
+  fixture.OpenReady();
+  if (!fixture.Drop({fixture.WriteSet("SMALL", kSmallSet)})) qWarning("the set was not taken");
+  fixture.Type("00");
+  return fixture.window().screen_view();
+}
+
+int WrongAnswer(const TutorFixture& fixture) {
+  return fixture.ActionShowing(kSmallSetRight) == 1 ? 2 : 1;
 }
 
 void HoverAndClick(ui::ScreenView* screen, const QPoint& point) {
@@ -60,46 +69,40 @@ class ScreenTest : public QObject {
  private slots:
   void KeysAnswerAndMoveOn() {
     TutorFixture fixture;
-    ui::MainWindow& window = fixture.OpenReady();
-    window.OpenDroppedFiles({fixture.WriteSet("SMALL", kSmallSet)});
-    QCOMPARE(window.run().cur(), 1);
-    Type(window, "1");  // a reading has no answer 1
-    QCOMPARE(window.run().cur(), 1);
-    Type(window, "0");
-    QCOMPARE(window.run().cur(), 2);
-    Type(window, "o");  // "o" counts as 0
-    QVERIFY(window.run().problem_shown());
-    Type(window, "0");  // no moving on before the right answer
-    QVERIFY(window.run().still_scoring());
+    fixture.OpenReady();
+    QVERIFY(fixture.Drop({fixture.WriteSet("SMALL", kSmallSet)}));
+    QVERIFY(StartsWith(fixture.ScreenText(), "Small Window Set\r\n"));
+    fixture.Type("1");  // a reading has no answer 1
+    QVERIFY(StartsWith(fixture.ScreenText(), "Small Window Set\r\n"));
+    fixture.Type("0");
+    QVERIFY(StartsWith(fixture.ScreenText(), "Second Reading\r\n"));
+    fixture.Type("o");  // "o" counts as 0
+    QVERIFY(AsksForAnAnswer(fixture));
+    std::string question = fixture.ScreenText();
+    fixture.Type("0");  // no moving on before the right answer
+    QCOMPARE(fixture.ScreenText(), question);
 
-    int right = window.run().right_position();
-    int wrong = WrongPosition(window);
-    Type(window, std::string(1, static_cast<char>('0' + wrong)).c_str());
-    std::string_view line =
-        LineAt(Screen(window)->screen().text, Screen(window)->screen().action_offsets[wrong]);
-    QCOMPARE(line.front(), 'x');
-    QCOMPARE(Screen(window)->HighlightedAction(), wrong);
-    QVERIFY(Contains(window.title_text(), " - 0.0 / 1 = 0%"));
-    Type(window, "9");  // above the number of answers
-    QVERIFY(window.run().still_scoring());
-    if (right == 1) {
-      Type(window, "l");  // "l" answers 1
-    } else {
-      Type(window, std::string(1, static_cast<char>('0' + right)).c_str());
-    }
-    QVERIFY(Contains(Screen(window)->screen().text, std::to_string(right) + " is correct, Ann!"));
-    QCOMPARE(Screen(window)->HighlightedAction(), right);
-    int before = window.run().cur();
-    Type(window, "0");
-    QVERIFY(window.run().cur() != before || window.run().still_scoring());
+    int right = fixture.ActionShowing(kSmallSetRight);
+    int wrong = WrongAnswer(fixture);
+    ui::ScreenView* screen = fixture.window().screen_view();
+    fixture.Type(Digit(wrong));
+    QCOMPARE(LineAt(fixture.ScreenText(), screen->screen().action_offsets[wrong]).front(), 'x');
+    QCOMPARE(screen->HighlightedAction(), wrong);
+    QVERIFY(Contains(fixture.Title(), " - 0.0 / 1 = 0%"));
+    fixture.Type("9");  // above the number of answers
+    QVERIFY(!fixture.OffersNext());
+    fixture.Type(right == 1 ? "l" : Digit(right));  // "l" answers 1
+    QVERIFY(Contains(fixture.ScreenText(), Digit(right) + " is correct, Ann!"));
+    QCOMPARE(screen->HighlightedAction(), right);
+    QVERIFY(fixture.OffersNext());
+    fixture.Type("0");
+    QVERIFY(AsksForAnAnswer(fixture));
+    QVERIFY(fixture.ScreenText() != question);  // another problem
   }
 
   void HighlightWrapsAndEnterAnswers() {
     TutorFixture fixture;
-    ui::MainWindow& window = fixture.OpenReady();
-    window.OpenDroppedFiles({fixture.WriteSet("SMALL", kSmallSet)});
-    ToFirstProblem(window);
-    ui::ScreenView* screen = Screen(window);
+    ui::ScreenView* screen = OpenSmallSetAtAProblem(fixture);
     QCOMPARE(screen->HighlightedAction(), kNoHighlight);
     QTest::keyClick(screen, Qt::Key_Down);
     QCOMPARE(screen->HighlightedAction(), 1);
@@ -113,40 +116,38 @@ class ScreenTest : public QObject {
     QTest::keyClick(screen, Qt::Key_Up);  // nothing highlighted, going up: the last answer
     QCOMPARE(screen->HighlightedAction(), 3);
 
-    int right = window.run().right_position();
+    int right = fixture.ActionShowing(kSmallSetRight);
     while (screen->HighlightedAction() != right) QTest::keyClick(screen, Qt::Key_Down);
     QTest::keyClick(screen, Qt::Key_Return);
-    QVERIFY(!window.run().still_scoring());
+    QVERIFY(fixture.OffersNext());
     QCOMPARE(screen->HighlightedAction(), right);
     // Answered: action 0 exists now and the highlight wraps through it.
     while (screen->HighlightedAction() != 3) QTest::keyClick(screen, Qt::Key_Down);
     QTest::keyClick(screen, Qt::Key_Down);
     QCOMPARE(screen->HighlightedAction(), 0);
-    int before = window.run().cur();
     QTest::keyClick(screen, Qt::Key_Enter);
-    QVERIFY(window.run().cur() != before || window.run().still_scoring());
+    QVERIFY(AsksForAnAnswer(fixture));
   }
 
   void ClicksAnswerExceptTheFirstAfterAResize() {
     TutorFixture fixture;
-    ui::MainWindow& window = fixture.OpenReady();
-    window.OpenDroppedFiles({fixture.WriteSet("SMALL", kSmallSet)});
-    ToFirstProblem(window);
-    ui::ScreenView* screen = Screen(window);
-    int wrong = WrongPosition(window);
+    ui::ScreenView* screen = OpenSmallSetAtAProblem(fixture);
+    ui::MainWindow& window = fixture.window();
+    int wrong = WrongAnswer(fixture);
 
-    window.resize(window.width() - 40, window.height() - 30);
-    QTest::qWait(20);
+    QSize smaller(window.width() - 40, window.height() - 30);
+    window.resize(smaller);
+    QTRY_COMPARE(window.size(), smaller);
     HoverAndClick(screen, ActionPoint(screen, wrong));
-    QCOMPARE(screen->hover(), std::to_string(wrong));
-    QVERIFY(!Contains(screen->screen().text, "is wrong"));  // the click after the resize
+    QCOMPARE(screen->hover(), Digit(wrong));
+    QVERIFY(!Contains(fixture.ScreenText(), "is wrong"));  // the click after the resize
 
     HoverAndClick(screen, ActionPoint(screen, wrong));
-    QVERIFY(Contains(screen->screen().text, std::to_string(wrong) + " is wrong"));
+    QVERIFY(Contains(fixture.ScreenText(), Digit(wrong) + " is wrong"));
     QCOMPARE(screen->viewport()->cursor().shape(), Qt::BitmapCursor);  // the wrong-answer cursor
-    QTest::qWait(600);
-    HoverAndClick(screen, ActionPoint(screen, window.run().right_position()));
-    QVERIFY(!window.run().still_scoring());
+    QTRY_VERIFY(screen->viewport()->cursor().shape() != Qt::BitmapCursor);
+    HoverAndClick(screen, ActionPoint(screen, fixture.ActionShowing(kSmallSetRight)));
+    QVERIFY(fixture.OffersNext());
     QTest::mouseMove(screen->viewport(), ActionPoint(screen, 1) + QPoint(2, 0));
     QCOMPARE(screen->viewport()->cursor().shape(), Qt::PointingHandCursor);
     // Below the text nothing is hovered.
@@ -157,32 +158,29 @@ class ScreenTest : public QObject {
 
   void LinksOpenWithoutTrailingPunctuation() {
     TutorFixture fixture;
-    ui::MainWindow& window = fixture.OpenReady();
-    window.OpenDroppedFiles({fixture.WriteSet("SMALL", kSmallSet)});
-    ui::ScreenView* screen = Screen(window);
-    int link = static_cast<int>(screen->screen().text.find("http:"));
+    fixture.OpenReady();
+    QVERIFY(fixture.Drop({fixture.WriteSet("SMALL", kSmallSet)}));
+    ui::ScreenView* screen = fixture.window().screen_view();
+    int link = static_cast<int>(fixture.ScreenText().find("http:"));
     HoverAndClick(screen, PointAt(screen, link + 4));
     QCOMPARE(screen->hover(), std::string("http://example.org/page"));
     QCOMPARE(fixture.urls.opened.size(), std::size_t(1));
     QCOMPARE(fixture.urls.opened.front(), QUrl(QStringLiteral("http://example.org/page")));
-    // Enter on a hovered link opens it, too.
+    // Enter on a hovered link opens it, too, and does not move on.
     QTest::keyClick(screen, Qt::Key_Return);
     QCOMPARE(fixture.urls.opened.size(), std::size_t(2));
-    QCOMPARE(window.run().cur(), 1);
+    QVERIFY(StartsWith(fixture.ScreenText(), "Small Window Set\r\n"));
   }
 
   void ClickLeftOfALinkOnAnAnswerAnswers() {
     TutorFixture fixture;
-    ui::MainWindow& window = fixture.OpenReady();
-    window.OpenDroppedFiles({fixture.WriteSet("SMALL", kSmallSet)});
-    ToFirstProblem(window);
-    ui::ScreenView* screen = Screen(window);
+    ui::ScreenView* screen = OpenSmallSetAtAProblem(fixture);
     // Answer until the problem with the linked answer is shown.
-    for (int guard = 0; guard < 20 && !Contains(screen->screen().text, "/two"); ++guard) {
-      Type(window, std::string(1, static_cast<char>('0' + window.run().right_position())).c_str());
-      Type(window, "0");
+    for (int guard = 0; guard < 20 && !Contains(fixture.ScreenText(), "/two"); ++guard) {
+      fixture.Type(Digit(fixture.ActionShowing(kSmallSetRight)));
+      fixture.Type("0");
     }
-    const std::string& text = screen->screen().text;
+    const std::string& text = fixture.ScreenText();
     QVERIFY(Contains(text, "/two"));
     int link = static_cast<int>(text.find("http:"));
     int line_start = 0;
@@ -190,13 +188,13 @@ class ScreenTest : public QObject {
     int k = line[4] - '0';
     HoverAndClick(screen, PointAt(screen, link + 6));
     QCOMPARE(fixture.urls.opened.size(), std::size_t(1));
-    QVERIFY(window.run().still_scoring());
+    QVERIFY(AsksForAnAnswer(fixture));
     QTest::mouseMove(screen->viewport(), PointAt(screen, line_start + 8));
-    QCOMPARE(screen->hover(), std::to_string(k));
+    QCOMPARE(screen->hover(), Digit(k));
     QCOMPARE(screen->HighlightedAction(), k);
     QTest::mouseClick(screen->viewport(), Qt::LeftButton, Qt::NoModifier,
                       PointAt(screen, line_start + 8));
-    QVERIFY(Contains(screen->screen().text, std::to_string(k) + " is wrong"));
+    QVERIFY(Contains(fixture.ScreenText(), Digit(k) + " is wrong"));
   }
 
   void PicturesOpenInAWindowToTheRight() {
@@ -206,44 +204,45 @@ class ScreenTest : public QObject {
     image.fill(Qt::darkGreen);
     QString picture = QString::fromStdString((fixture.data_folder() / "pic.jpg").string());
     QVERIFY(image.save(picture, "JPG"));
-    window.OpenDroppedFiles(
+    QVERIFY(fixture.Drop(
         {fixture.WriteSet("PICTURE", "%%reading\nPictures\nSee FILE:" + picture.toStdString() +
-                                         " for it.\n%%problem\nQ?\n, a\n. b\n")});
-    ui::ScreenView* screen = Screen(window);
-    int link = static_cast<int>(screen->screen().text.find("FILE:"));
+                                         " for it.\n%%problem\nQ?\n, a\n. b\n")}));
+    ui::ScreenView* screen = window.screen_view();
+    int link = static_cast<int>(fixture.ScreenText().find("FILE:"));
     HoverAndClick(screen, PointAt(screen, link + 3));
-    QVERIFY(window.picture_window() != nullptr);
-    QVERIFY(window.picture_window()->isVisible());
-    QCOMPARE(window.picture_window()->path(), picture);
-    QVERIFY(window.picture_window()->x() > window.x());
+    ui::PictureWindow* pictures = window.presenter().picture_window();
+    QVERIFY(pictures != nullptr);
+    QVERIFY(pictures->isVisible());
+    QCOMPARE(pictures->path(), picture);
+    QVERIFY(pictures->x() > window.x());
     QVERIFY(fixture.urls.opened.empty());  // not handed to another program
   }
 
   void TimerRemovesStraySelections() {
     TutorFixture fixture;
-    ui::MainWindow& window = fixture.OpenReady();
-    window.OpenDroppedFiles({fixture.WriteSet("SMALL", kSmallSet)});
-    ToFirstProblem(window);
-    ui::ScreenView* screen = Screen(window);
+    ui::ScreenView* screen = OpenSmallSetAtAProblem(fixture);
     QTextCursor cursor(screen->document());
     cursor.setPosition(0);
     cursor.setPosition(20, QTextCursor::KeepAnchor);  // across lines
     screen->setTextCursor(cursor);
-    QCOMPARE(window.selection_timer().interval(), 500);
+    QTimer& timer = fixture.window().selection_timer();
+    QCOMPARE(timer.interval(), 500);
     QTRY_VERIFY_WITH_TIMEOUT(!screen->textCursor().hasSelection(), 1500);
+    // A highlighted action is no stray selection.
     screen->HighlightAction(2);
-    QTest::qWait(1100);  // two ticks
+    QSignalSpy ticks(&timer, &QTimer::timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 2, 3000);
     QCOMPARE(screen->HighlightedAction(), 2);
   }
 
   void ScrollKeys() {
     TutorFixture fixture;
-    ui::MainWindow& window = fixture.OpenReady();
+    fixture.OpenReady();
     std::string source = "%%reading\nLong Reading\n";
     for (int i = 0; i < 200; ++i) source += "Line " + std::to_string(i) + "\n";
     source += "%%problem\nQ?\n, yes\n. no\n";
-    window.OpenDroppedFiles({fixture.WriteSet("LONG", source)});
-    ui::ScreenView* screen = Screen(window);
+    QVERIFY(fixture.Drop({fixture.WriteSet("LONG", source)}));
+    ui::ScreenView* screen = fixture.window().screen_view();
     QScrollBar* bar = screen->verticalScrollBar();
     QCOMPARE(bar->value(), 0);
     int visible = screen->viewport()->height() / screen->line_height();
@@ -261,79 +260,79 @@ class ScreenTest : public QObject {
 
   void DroppedFiles() {
     TutorFixture fixture;
-    ui::MainWindow& window = fixture.OpenReady();
+    fixture.OpenReady();
     QString set = fixture.WriteSet("SMALL", kSmallSet);
-    auto drop = [&](const QList<QUrl>& urls) {
-      QMimeData mime;
-      mime.setUrls(urls);
-      QPoint middle = window.rect().center();
-      QDragEnterEvent enter(middle, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(&window, &enter);
-      if (!enter.isAccepted()) return false;
-      QDropEvent drop_event(middle, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(&window, &drop_event);
-      return true;
-    };
     // Two files: each goes to a new copy of the program; this one is unchanged.
-    QVERIFY(drop({QUrl::fromLocalFile(set), QUrl::fromLocalFile(QStringLiteral("/tmp/b c.mc2"))}));
+    QVERIFY(fixture.Drop({set, QStringLiteral("/tmp/b c.mc2")}));
     QCOMPARE(fixture.programs.started.size(), std::size_t(2));
     QCOMPARE(fixture.programs.started[1].arguments, QStringList{QStringLiteral("/tmp/b c.mc2")});
     QCOMPARE(fixture.programs.started[0].program, QApplication::applicationFilePath());
-    QVERIFY(!window.run().loaded());
+    QCOMPARE(fixture.ScreenText(), ConvertQuotes(kMenuBarOverview, true));
+    QCOMPARE(fixture.Title(), std::string("Moralix"));
     // One set file opens here.
-    QVERIFY(drop({QUrl::fromLocalFile(set)}));
-    QCOMPARE(window.title_text(), std::string("Small Window Set"));
-    QCOMPARE(window.run().cur(), 1);
+    QVERIFY(fixture.Drop({set}));
+    QCOMPARE(fixture.Title(), std::string("Small Window Set"));
+    QVERIFY(StartsWith(fixture.ScreenText(), "Small Window Set\r\n"));
     // A single file of another kind is not taken.
-    QVERIFY(!drop({QUrl::fromLocalFile(QStringLiteral("/tmp/notes.txt"))}));
+    QVERIFY(!fixture.Drop({QStringLiteral("/tmp/notes.txt")}));
   }
 
   void ToolbarButtonsActAsTheirMenuCommands() {
     TutorFixture fixture;
-    ui::MainWindow& window = fixture.OpenReady();
-    QToolButton* button = window.toolbar_button(190);
+    fixture.OpenReady();
+    QToolButton* button = fixture.ToolbarButton(command::kLoadSet);
     QVERIFY(button != nullptr);
     button->click();
     auto* picker = fixture.WaitForDialog<ui::PickerDialog>();
     QVERIFY(picker != nullptr);
     picker->reject();
-    QTRY_VERIFY(window.dialog_on_show() == nullptr);
+    QTRY_VERIFY(fixture.DialogOnShow() == nullptr);
     // Items whose dialogs this build lacks are shown disabled, never silently inert.
     for (int command :
-         {106, 108, 409, 417, 312, 305, 410, 314, 211, 212, 705, 901, 703, 704, 708, 707, 902}) {
-      QVERIFY2(window.action(command) != nullptr, std::to_string(command).c_str());
-      QVERIFY2(!window.action(command)->isEnabled(), std::to_string(command).c_str());
+         {command::kPrint, command::kCapture, command::kColours, command::kFont, command::kQuotes,
+          command::kSounds, command::kToolbar, command::kCloudSync, command::kViewScores,
+          command::kCopyScores, command::kUpdate, command::kHelp, command::kSupplements,
+          command::kNews, command::kBooks, command::kInstallDeductix, command::kAbout}) {
+      QVERIFY2(fixture.Action(command) != nullptr, std::to_string(command).c_str());
+      QVERIFY2(!fixture.Action(command)->isEnabled(), std::to_string(command).c_str());
     }
-    QVERIFY(!window.toolbar_button(305)->isEnabled());
-    QVERIFY(window.action(702) == nullptr);  // only in the Mac wrapper
-    QCOMPARE(window.action(303)->text(), QStringLiteral("&Name: Ann Smith..."));
-    QCOMPARE(window.action(409)->text(), QStringLiteral("&Color: Pastel Aqua/Rose..."));
-    QCOMPARE(window.action(417)->text(), QStringLiteral("&Font: Bitstream Vera Serif..."));
-    QCOMPARE(window.action(312)->text(), QStringLiteral("&Quotes: Fancy..."));
-    QCOMPARE(window.action(305)->text(), QStringLiteral("Sound &Effects: off off off..."));
+    QVERIFY(!fixture.ToolbarButton(command::kSounds)->isEnabled());
+    QVERIFY(fixture.Action(command::kMacInfo) == nullptr);  // only in the Mac wrapper
+    QCOMPARE(fixture.Action(command::kName)->text(), QStringLiteral("&Name: Ann Smith..."));
+    QCOMPARE(fixture.Action(command::kColours)->text(),
+             QStringLiteral("&Color: Pastel Aqua/Rose..."));
+    QCOMPARE(fixture.Action(command::kFont)->text(),
+             QStringLiteral("&Font: Bitstream Vera Serif..."));
+    QCOMPARE(fixture.Action(command::kQuotes)->text(), QStringLiteral("&Quotes: Fancy..."));
+    QCOMPARE(fixture.Action(command::kSounds)->text(),
+             QStringLiteral("Sound &Effects: off off off..."));
   }
 
   void BalloonsTitleHelpAndPopup() {
     TutorFixture fixture;
     ui::MainWindow& window = fixture.OpenReady();
-    window.OpenDroppedFiles({fixture.WriteSet("SMALL", kSmallSet)});
+    QVERIFY(fixture.Drop({fixture.WriteSet("SMALL", kSmallSet)}));
     QCOMPARE(window.windowTitle(), QStringLiteral(" Small Window Set"));
-    QAction* exit = window.action(199);
+    QAction* exit = fixture.Action(command::kExit);
     exit->hover();
     QCOMPARE(window.windowTitle(), QStringLiteral(" Quit Moralix program"));
     emit qobject_cast<QMenu*>(exit->parent())->aboutToHide();
     QCOMPARE(window.windowTitle(), QStringLiteral(" Small Window Set"));
 
-    QCOMPARE(window.action(413)->text(), QStringLiteral("&Help balloons: on"));
-    window.RunCommand(413);
-    QCOMPARE(window.action(413)->text(), QStringLiteral("&Help balloons: off"));
-    QCOMPARE(fixture.ReadDataFile("MX.ini").find("Balloons=0\r\n") != std::string::npos, true);
-    QVERIFY(window.toolbar_button(190)->toolTip().isEmpty());
-    window.RunCommand(1413);  // the toolbar form of the command
-    QCOMPARE(window.toolbar_button(190)->toolTip(),
+    QAction* balloons = fixture.Action(command::kBalloons);
+    QCOMPARE(balloons->text(), QStringLiteral("&Help balloons: on"));
+    QVERIFY(balloons->isChecked());
+    balloons->trigger();
+    QCOMPARE(balloons->text(), QStringLiteral("&Help balloons: off"));
+    QVERIFY(!balloons->isChecked());
+    QVERIFY(Contains(fixture.ReadDataFile("MX.ini"), "Balloons=0\r\n"));
+    QVERIFY(fixture.ToolbarButton(command::kLoadSet)->toolTip().isEmpty());
+    // The toolbar form of the command does the same.
+    window.commands().Run(command::kBalloons + command::kToolbarOffset);
+    QCOMPARE(fixture.ToolbarButton(command::kLoadSet)->toolTip(),
              QStringLiteral("Call up the exercise for another chapter"));
 
-    QMenu* popup = window.popup_menu();
+    QMenu* popup = window.menus().popup_menu();
     QList<QAction*> entries = popup->actions();
     QCOMPARE(entries.size(), 6);
     QCOMPARE(entries[0]->text(), QStringLiteral("&File menu"));
@@ -341,13 +340,18 @@ class ScreenTest : public QObject {
     QVERIFY(entries[4]->isSeparator());
     QCOMPARE(entries[5]->text(), QStringLiteral("&Readings menu"));
     QVERIFY(entries[5]->isEnabled());
-    QCOMPARE(window.readings_menu()->actions().size(), 4);  // two readings, separator, start
-    window.RunCommand(362);
-    QCOMPARE(window.run().cur(), 2);
-    window.RunCommand(355);
-    QVERIFY(window.run().problem_shown());
-    QVERIFY(!window.popup_menu()->actions()[5]->isEnabled());
-    QVERIFY(!window.readings_menu()->isEnabled());
+    QList<QAction*> readings = window.menus().readings_menu()->actions();
+    QCOMPARE(readings.size(), 4);  // two readings, separator, start
+    QCOMPARE(readings[1]->text(), QStringLiteral("Second Reading"));
+    readings[1]->trigger();
+    QVERIFY(StartsWith(fixture.ScreenText(), "Second Reading\r\n"));
+    QVERIFY(window.menus().readings_menu()->actions()[1]->isChecked());
+    QCOMPARE(window.menus().readings_menu()->actions()[3]->text(),
+             QStringLiteral("&Start problems"));
+    window.menus().readings_menu()->actions()[3]->trigger();
+    QVERIFY(AsksForAnAnswer(fixture));
+    QVERIFY(!window.menus().popup_menu()->actions()[5]->isEnabled());
+    QVERIFY(!window.menus().readings_menu()->isEnabled());
   }
 
   void ShiftAtCloseClosesTheOtherCopies() {
@@ -359,10 +363,8 @@ class ScreenTest : public QObject {
     ui::MainWindow& two = second.OpenReady();
     ui::MainWindow& three = third.OpenReady();
     QTRY_VERIFY(one.running_copies() && two.running_copies() && three.running_copies());
-    one.close();  // without Shift the others stay
-    QTest::qWait(300);
-    QVERIFY(two.isVisible());
-    QVERIFY(three.isVisible());
+    one.close();  // without Shift no other copy is asked to close
+    QVERIFY(QDir(first.copies_folder).entryList({QStringLiteral("*.close")}).isEmpty());
     second.shift_held = true;
     two.close();
     QTRY_VERIFY(!three.isVisible());

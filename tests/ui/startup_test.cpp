@@ -1,6 +1,9 @@
 // Start-up forms, the first run and a whole exercise worked to its score record.
 #include <QPushButton>
 
+#include <QPointer>
+
+#include "common/command_ids.h"
 #include "common/text.h"
 #include "preferences/quotes.h"
 #include "scores/score_record.h"
@@ -17,9 +20,9 @@ class StartupTest : public QObject {
   void StartAloneShowsTheIntroduction() {
     TutorFixture fixture;
     ui::MainWindow& window = fixture.OpenReady({"start"});
-    QVERIFY(window.startup_finished());
-    QVERIFY(!window.startup_phase());
-    QCOMPARE(window.screen_view()->screen().text, ConvertQuotes(kMenuBarOverview, true));
+    QVERIFY(fixture.StartupFinished());
+    QVERIFY(!window.session().startup_phase());
+    QCOMPARE(fixture.ScreenText(), ConvertQuotes(kMenuBarOverview, true));
     QCOMPARE(window.screen_view()->mode(), ui::ScreenView::Mode::kCentred);
     QCOMPARE(window.windowTitle(), QStringLiteral(" Moralix"));
     std::string ini = fixture.ReadDataFile("MX.ini");
@@ -37,11 +40,11 @@ class StartupTest : public QObject {
     QString set = fixture.WriteSet("SMALL", kSmallSet);
     fixture.WriteSettings({"First name=Ann", "Last name=Smith"});
     ui::MainWindow& window = fixture.Open({set.toStdString()});
-    QTRY_VERIFY(window.startup_finished());
-    QVERIFY(window.dialog_on_show() == nullptr);  // no last-user question
-    QCOMPARE(window.title_text(), std::string("Small Window Set"));
+    QTRY_VERIFY(fixture.StartupFinished());
+    QVERIFY(fixture.DialogOnShow() == nullptr);  // no last-user question
+    QCOMPARE(fixture.Title(), std::string("Small Window Set"));
     QCOMPARE(window.screen_view()->mode(), ui::ScreenView::Mode::kScrolling);
-    QVERIFY(StartsWith(window.screen_view()->screen().text, "Small Window Set\r\n"));
+    QVERIFY(StartsWith(fixture.ScreenText(), "Small Window Set\r\n"));
   }
 
   void AResourceNameIsLoadedAfterTheQuestion() {
@@ -51,17 +54,21 @@ class StartupTest : public QObject {
     auto* dialog = fixture.WaitForDialog<ui::LastUserDialog>();
     QVERIFY(dialog != nullptr);
     dialog->yes_button()->click();
-    QTRY_VERIFY(window.startup_finished());
-    QVERIFY(window.run().loaded());
+    QTRY_VERIFY(fixture.StartupFinished());
+    // The set's first reading, in scrolling mode, under the set's title.
+    QCOMPARE(window.screen_view()->mode(), ui::ScreenView::Mode::kScrolling);
+    QVERIFY(fixture.OffersNext());
+    QVERIFY(fixture.Title() != "Moralix");
     QVERIFY(fixture.messages.messages.empty());
   }
 
   void AnUnknownSetIsReportedAndTheIntroductionShown() {
     TutorFixture fixture;
-    ui::MainWindow& window = fixture.OpenReady({"start", "NOSUCH"});
+    fixture.OpenReady({"start", "NOSUCH"});
     QCOMPARE(fixture.messages.messages.size(), std::size_t(1));
     QVERIFY(Contains(fixture.messages.messages[0], "NOSUCH"));
-    QCOMPARE(window.screen_view()->screen().text, ConvertQuotes(kMenuBarOverview, true));
+    QCOMPARE(fixture.ScreenText(), ConvertQuotes(kMenuBarOverview, true));
+    QCOMPARE(fixture.Title(), std::string("Moralix"));
   }
 
   void FirstRunEndsWithAStoredName() {
@@ -72,42 +79,40 @@ class StartupTest : public QObject {
     question->yes_button()->click();
     auto* names = fixture.WaitForDialog<ui::NameDialog>();
     QVERIFY(names != nullptr);
-    QCOMPARE(window.screen_view()->screen().text, std::string(kNewUserWelcome));
+    QCOMPARE(fixture.ScreenText(), std::string(kNewUserWelcome));
+    QPointer<ui::NameDialog> cancelled = names;
     names->cancel_button()->click();  // Cancel does not end the loop
-    QTest::qWait(50);
+    QTRY_VERIFY(cancelled.isNull());
     names = fixture.WaitForDialog<ui::NameDialog>();
     QVERIFY(names != nullptr);
-    QVERIFY(window.startup_phase());
+    QVERIFY(window.session().startup_phase());
     QCOMPARE(names->frameGeometry().bottom(), window.frameGeometry().bottom());
     QTest::keyClicks(names->first_field(), "ann");
     QTest::keyClicks(names->last_field(), "SMITH");
     names->ok_button()->click();
-    QTRY_VERIFY(window.startup_finished());
-    QCOMPARE(window.identity().first, std::string("Ann"));
-    QCOMPARE(window.identity().last, std::string("Smith"));
+    QTRY_VERIFY(fixture.StartupFinished());
     std::string ini = fixture.ReadDataFile("MX.ini");
     QVERIFY(Contains(ini, "First name=Ann\r\n"));
     QVERIFY(Contains(ini, "Last name=Smith\r\n"));
     QVERIFY(Contains(ini, "Quotes=1\r\n"));
-    QVERIFY(window.options().auto_size);
-    QCOMPARE(window.action(303)->text(), QStringLiteral("&Name: Ann Smith..."));
+    QVERIFY(window.session().options().auto_size);
+    QCOMPARE(fixture.Action(command::kName)->text(), QStringLiteral("&Name: Ann Smith..."));
+    // The quotes sample was the last start-up text; then the introduction.
+    QCOMPARE(fixture.ScreenText(), ConvertQuotes(kMenuBarOverview, true));
   }
 
   void ACompletedSetLeavesAGenuineScoreRecord() {
     TutorFixture fixture;
-    ui::MainWindow& window = fixture.OpenReady();
-    window.OpenDroppedFiles({fixture.WriteSet("SMALL", kSmallSet)});
-    ui::ScreenView* screen = window.screen_view();
-    auto type = [&](int digit) { QTest::keyClick(screen, static_cast<char>('0' + digit)); };
-    type(0);
-    type(0);
+    fixture.OpenReady();
+    QVERIFY(fixture.Drop({fixture.WriteSet("SMALL", kSmallSet)}));
+    fixture.Type("00");
     // One wrong answer first, then every problem right until the exercise ends.
-    type(window.run().right_position() == 1 ? 2 : 1);
-    for (int guard = 0; guard < 40 && window.run().loaded() && window.run().cur() != 0; ++guard) {
-      type(window.run().right_position());
-      type(0);
+    fixture.Type(fixture.ActionShowing(kSmallSetRight) == 1 ? "2" : "1");
+    for (int guard = 0; guard < 40 && fixture.ActionShowing(kSmallSetRight) > 0; ++guard) {
+      fixture.Type(std::to_string(fixture.ActionShowing(kSmallSetRight)));
+      fixture.Type("0");
     }
-    QCOMPARE(window.title_text(), std::string("Congratulations on completing the exercise!"));
+    QCOMPARE(fixture.Title(), std::string("Congratulations on completing the exercise!"));
     QTRY_VERIFY_WITH_TIMEOUT(!fixture.messages.messages.empty(), 5000);
     std::string score = fixture.ReadDataFile("Score.mx");
     QVERIFY(EndsWith(score, "\r\n"));
@@ -119,6 +124,26 @@ class StartupTest : public QObject {
     QCOMPARE(parsed.title, std::string("Small Window Set"));
     QVERIFY(parsed.score > 0 && parsed.score < 100);
     QVERIFY(Contains(fixture.messages.messages.back(), "Small Window Set"));
+  }
+
+  void AnExerciseEndingAtZeroAsksForANewSet() {
+    TutorFixture fixture;
+    ui::MainWindow& window = fixture.OpenReady();
+    // The answers keep their places: 1 is wrong, 2 is right.
+    QVERIFY(fixture.Drop(
+        {fixture.WriteSet("ZERO",
+                          "%%reading\nZero\nText.\n%%problem\nQ?\n.. wrong\nfw\n,, right\nfr\n"
+                          "%%config\nNO REPEAT\n")}));
+    fixture.Type("0120");
+    QCOMPARE(fixture.messages.messages,
+             std::vector<std::string>{std::string(kNoScoreRecordedMessage)});
+    QCOMPARE(fixture.ScreenText(), std::string(kNewSetScreen));
+    QCOMPARE(window.screen_view()->mode(), ui::ScreenView::Mode::kCentred);
+    QCOMPARE(fixture.Title(), std::string("Moralix"));
+    QVERIFY(!fixture.OffersNext());
+    fixture.Type("10");  // nothing left to answer
+    QCOMPARE(fixture.ScreenText(), std::string(kNewSetScreen));
+    QVERIFY(!std::filesystem::exists(fixture.data_folder() / "Score.mx"));
   }
 };
 

@@ -1,7 +1,17 @@
 #include "tutor_fixture.h"
 
+#include <QDropEvent>
+#include <QMimeData>
+
 #include "common/file_io.h"
+#include "common/text.h"
 #include "content/set_source.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+#include "tutoring/answer_selection.h"
+#include "ui/moralix/menu_bar.h"
+#include "ui/moralix/screen_view.h"
+#include "ui/moralix/tutor_dialog_host.h"
 
 namespace mx::testing {
 
@@ -39,7 +49,9 @@ const char kSmallSet[] =
 
 TutorFixture::TutorFixture() {
   qputenv("MORALIX_SEED", "11");
-  data_folder_ = std::filesystem::path(folder_.path().toStdString()) / "MX" / "";
+  base_folder_ = platform::ToPath(folder_.path());
+  home_ = std::make_unique<DesktopHome>();
+  data_folder_ = base_folder_ / "MX" / "";
   std::filesystem::create_directories(data_folder_);
   copies_folder = folder_.path() + QStringLiteral("/copies");
 }
@@ -54,22 +66,22 @@ TutorFixture::~TutorFixture() {
 void TutorFixture::WriteSettings(const std::vector<std::string>& lines) {
   std::string text = "[MX]\r\n";
   for (const std::string& line : lines) text += line + "\r\n";
-  WriteFileAtomically(data_folder_ / "MX.ini", text);
+  QVERIFY(WriteFileAtomically(data_folder_ / "MX.ini", text));
 }
 
 QString TutorFixture::WriteSet(const std::string& name, const std::string& source) {
   PackResult packed = PackSetSource(source);
   std::filesystem::path path = data_folder_ / (name + ".MC2");
-  WriteFileAtomically(path, packed.bytes);
-  return QString::fromStdString(path.string());
+  if (!WriteFileAtomically(path, packed.bytes)) qWarning("the set file was not written");
+  return platform::PathToQString(path);
 }
 
 ui::MainWindow& TutorFixture::Open(const std::vector<std::string>& arguments, bool start) {
   ui::TutorStart tutor;
-  tutor.arguments = ParseCommandLine(arguments);
-  tutor.program_path = QApplication::applicationFilePath();
-  tutor.data_folder = data_folder_;
-  tutor.cloud_folder = std::filesystem::path(folder_.path().toStdString()) / "Desktop" / "Dropbox";
+  tutor.session.arguments = ParseCommandLine(arguments);
+  tutor.session.program_path = platform::ToPath(QApplication::applicationFilePath());
+  tutor.session.data_folder = data_folder_;
+  tutor.session.cloud_folder = home_->desktop() / "Dropbox";
   tutor.copies_folder = copies_folder;
   tutor.shift_held = [this] { return shift_held; };
   window_ = std::make_unique<ui::MainWindow>(std::move(tutor),
@@ -84,7 +96,7 @@ ui::MainWindow& TutorFixture::Open(const std::vector<std::string>& arguments, bo
 ui::MainWindow& TutorFixture::OpenReady(const std::vector<std::string>& arguments) {
   WriteSettings({"First name=Ann", "Last name=Smith"});
   ui::MainWindow& window = Open(arguments);
-  if (!QTest::qWaitFor([&] { return window.startup_finished(); }, 3000)) {
+  if (!QTest::qWaitFor([&] { return StartupFinished(); }, 3000)) {
     qWarning("the start-up did not finish");
   }
   if (!WaitActive(&window)) qWarning("the main window is not active");
@@ -99,6 +111,62 @@ bool TutorFixture::WaitActive(QWidget* widget, int timeout) {
 
 std::string TutorFixture::ReadDataFile(const std::string& name) const {
   return ReadWholeFile(data_folder_ / name).value_or("");
+}
+
+std::string TutorFixture::Title() const {
+  QString title = window_->windowTitle();
+  return platform::ToCp1252Lossy(title.startsWith(u' ') ? title.mid(1) : title, '?');
+}
+
+const std::string& TutorFixture::ScreenText() const {
+  return window_->screen_view()->screen().text;
+}
+
+QAction* TutorFixture::Action(int command) const {
+  return window_->menus().action(command);
+}
+
+QToolButton* TutorFixture::ToolbarButton(int command) const {
+  return window_->menus().toolbar_button(command);
+}
+
+QDialog* TutorFixture::DialogOnShow() const {
+  return window_->dialogs().dialog_on_show();
+}
+
+bool TutorFixture::StartupFinished() const {
+  return window_->session().startup_finished();
+}
+
+int TutorFixture::ActionShowing(std::string_view text) const {
+  const Screen& screen = window_->screen_view()->screen();
+  for (int k = 0; k < static_cast<int>(screen.action_offsets.size()); ++k) {
+    if (screen.action_offsets[k] == kNoAction) continue;
+    if (Contains(LineAt(screen.text, screen.action_offsets[k]), text)) return k;
+  }
+  return -1;
+}
+
+bool TutorFixture::OffersNext() const {
+  return window_->screen_view()->screen().action_offsets[0] != kNoAction;
+}
+
+void TutorFixture::Type(std::string_view keys) {
+  for (char key : keys) QTest::keyClick(window_->screen_view(), key);
+}
+
+bool TutorFixture::Drop(const QStringList& paths) {
+  QList<QUrl> urls;
+  for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+  QMimeData mime;
+  mime.setUrls(urls);
+  QPoint middle = window_->rect().center();
+  QDragEnterEvent enter(middle, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window_.get(), &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(middle, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window_.get(), &drop);
+  return true;
 }
 
 }  // namespace mx::testing

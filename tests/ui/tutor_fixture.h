@@ -7,12 +7,20 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/fake_services.h"
+#include "desktop_home.h"
 #include "ui/moralix/main_window.h"
+#include "ui/moralix/screen_view.h"
 
-// A tutor's main window on a fresh data folder, with recording services, for the window tests.
+class QAction;
+class QToolButton;
+
+// A tutor's main window on a fresh data folder and a home of its own, with recording services,
+// for the window tests. Its helpers read what the window shows: the title bar, the screen, the
+// menus and the dialog on show.
 namespace mx::testing {
 
 class TutorFixture {
@@ -32,7 +40,25 @@ class TutorFixture {
 
   ui::MainWindow& window() { return *window_; }
   const std::filesystem::path& data_folder() const { return data_folder_; }
+  const std::filesystem::path& base_folder() const { return base_folder_; }
   std::string ReadDataFile(const std::string& name) const;
+
+  // What the window shows.
+  std::string Title() const;              // the title bar without its leading blank
+  const std::string& ScreenText() const;  // the screen's text (Windows-1252, CR LF)
+  QAction* Action(int command) const;     // a menu item, or nullptr
+  QToolButton* ToolbarButton(int command) const;
+  QDialog* DialogOnShow() const;
+  bool StartupFinished() const;
+  // The number of the answer line that shows text (0: "Go to next ..."), or -1.
+  int ActionShowing(std::string_view text) const;
+  // Whether the screen offers action 0 (the problem is answered, or a reading is shown).
+  bool OffersNext() const;
+
+  // Types on the screen, one key per character.
+  void Type(std::string_view keys);
+  // Drops the files on the window; false when the window did not take them.
+  bool Drop(const QStringList& paths);
 
   // Waits for the dialog on show to be of type T.
   template <typename T>
@@ -40,7 +66,7 @@ class TutorFixture {
     T* found = nullptr;
     bool shown = QTest::qWaitFor(
         [&] {
-          found = qobject_cast<T*>(window_->dialog_on_show());
+          found = qobject_cast<T*>(DialogOnShow());
           return found != nullptr && found->isVisible();
         },
         timeout);
@@ -59,11 +85,14 @@ class TutorFixture {
 
  private:
   QTemporaryDir folder_;
+  std::filesystem::path base_folder_;
+  std::unique_ptr<DesktopHome> home_;
   std::filesystem::path data_folder_;
   std::unique_ptr<ui::MainWindow> window_;
 };
 
 // A small set: two readings and three problems (answers A, B, C; B is right).
 extern const char kSmallSet[];
+inline constexpr std::string_view kSmallSetRight = "Answer B";
 
 }  // namespace mx::testing

@@ -8,11 +8,12 @@
 #include <cstdlib>
 #include <vector>
 
+#include "common/data_folder.h"
+#include "platform/paths.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "platform/volumes.h"
 #include "shell/command_line.h"
-#include "shell/data_folder.h"
 #include "ui/common/exit_after_paint.h"
 #include "ui/common/program_fonts.h"
 #include "ui/common/program_style.h"
@@ -40,14 +41,13 @@ int main(int argc, char** argv) {
   }
 
   QString program_path = QApplication::applicationFilePath();
-  QString program_folder = QApplication::applicationDirPath();
   mx::DataFolderContext context;
-  context.program_folder = program_folder.toStdString();
-  context.on_removable_drive = mx::platform::IsOnRemovableDrive(program_folder);
-  if (mx::IsNetworkModeProgram(program_path.toStdString())) {
+  context.program_folder = mx::platform::ToPath(QApplication::applicationDirPath());
+  context.on_removable_drive = mx::platform::IsOnRemovableDrive(QApplication::applicationDirPath());
+  if (mx::IsNetworkModeProgram(mx::platform::ToPath(program_path).string())) {
     mx::ui::NetworkDialog network;
     if (network.exec() != QDialog::Accepted) return 0;
-    context.network_folder = network.data_folder().toStdString();
+    context.network_folder = mx::platform::ToPath(network.data_folder());
   }
   mx::DataFolderChoice data = mx::ChooseDataFolder(mx::DataFolderInputsFromEnvironment(), context);
 
@@ -57,12 +57,15 @@ int main(int argc, char** argv) {
   mx::platform::SilentSpeech speech;
 
   mx::ui::TutorStart start;
-  start.arguments = parsed;
-  start.program_path = program_path;
-  start.data_folder = data.folder;
-  start.portable = data.portable;
+  start.session.arguments = parsed;
+  start.session.program_path = mx::platform::ToPath(program_path);
+  start.session.data_folder = data.folder;
+  start.session.portable = data.portable;
   QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-  if (!desktop.isEmpty()) start.cloud_folder = QDir(desktop).filePath("Dropbox").toStdString();
+  if (!desktop.isEmpty()) {
+    start.session.cloud_folder =
+        mx::platform::ToPath(QDir(desktop).filePath(QStringLiteral("Dropbox")));
+  }
 
   mx::ui::MainWindow window(std::move(start), {messages, urls, programs, speech});
   mx::ui::ExitAfterPaint exit_after_paint(&window);

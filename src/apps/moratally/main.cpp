@@ -8,7 +8,7 @@
 
 #include "collector/moratally_settings.h"
 #include "platform/mount_monitor.h"
-#include "platform/native_path.h"
+#include "platform/paths.h"
 #include "platform/services.h"
 #include "platform/single_instance.h"
 #include "platform/volumes.h"
@@ -46,18 +46,18 @@ int main(int argc, char** argv) {
   mx::ui::TallyStartup startup;
   startup.program_path = QApplication::applicationFilePath();
   for (const QString& argument : QApplication::arguments().mid(1)) {
-    startup.arguments.push_back(mx::platform::ToNativePath(argument));
+    startup.arguments.push_back(mx::platform::ToPath(argument).string());
   }
   QString program_folder = QApplication::applicationDirPath();
   mx::MoratallyFolderInputs inputs;
-  inputs.program_folder = mx::platform::ToNativePath(program_folder);
+  inputs.program_folder = mx::platform::ToPath(program_folder).string();
   inputs.program_on_removable_volume = mx::platform::IsOnRemovableDrive(program_folder);
   inputs.user = mx::DataFolderInputsFromEnvironment();
   startup.folders.data_folder = mx::MoratallyDataFolder(inputs);
   QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
   if (!desktop.isEmpty()) {
     startup.folders.cloud_folder =
-        mx::platform::ToNativePath(QDir(desktop).filePath(QStringLiteral("Dropbox/MX")));
+        mx::platform::ToPath(QDir(desktop).filePath(QStringLiteral("Dropbox/MX"))).string();
   }
 
   mx::platform::SystemMountMonitor drives(
@@ -65,10 +65,10 @@ int main(int argc, char** argv) {
   drives.Start();
   std::vector<std::string> flash_drives;
   for (const mx::platform::MountedVolume& volume : drives.FlashDrives()) {
-    flash_drives.push_back(mx::platform::ToNativePath(volume.mount_point));
+    flash_drives.push_back(mx::platform::ToPath(volume.mount_point).string());
   }
   startup.default_student_disk =
-      mx::DefaultStudentDisk(flash_drives, mx::platform::ToNativePath(MediaFolder()));
+      mx::DefaultStudentDisk(flash_drives, mx::platform::ToPath(MediaFolder()).string());
 
   mx::platform::QtMessageService messages(QStringLiteral("Moratally"));
   mx::platform::DesktopUrlOpener urls;

@@ -1,8 +1,8 @@
 // mxtool list: the exercise picker's catalogue, book by book.
 #include "command.h"
+#include "common/data_folder.h"
 #include "content/builtin_resources.h"
 #include "content/catalogue.h"
-#include "shell/data_folder.h"
 #include "tool_sources.h"
 
 namespace mx::tool {

@@ -6,9 +6,9 @@
 
 #include "command.h"
 #include "common/cp1252.h"
+#include "common/data_folder.h"
 #include "common/random.h"
 #include "play_recorder.h"
-#include "shell/data_folder.h"
 #include "tool_sources.h"
 #include "tutoring/answer_selection.h"
 #include "tutoring/effect_player.h"
@@ -181,7 +181,7 @@ int Play(const std::vector<std::string>& args, Io& io) {
       }
     } else if (line.size() == 1) {
       std::optional<int> digit = DigitOfKey(line[0]);
-      if (digit && *digit >= run.action_floor() && *digit <= run.answer_count()) {
+      if (digit && ActionInRange(*digit, run.action_floor(), run.answer_count())) {
         player.Play(*digit == 0 ? run.Next() : run.Answer(*digit));
       }
     }

@@ -11,7 +11,7 @@
 #include "collector/moratally_settings.h"
 #include "command.h"
 #include "common/cp1252.h"
-#include "shell/data_folder.h"
+#include "common/data_folder.h"
 
 namespace mx::tool {
 

@@ -3,7 +3,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "shell/window_layout.h"
+#include "common/window_layout.h"
 
 namespace mx::ui {
 

@@ -12,7 +12,7 @@ namespace mx::ui {
 class LastUserDialog : public TutorDialog {
   Q_OBJECT
  public:
-  enum class Answer { kYes, kNo, kQuit };
+  using Answer = LastUserAnswer;
 
   LastUserDialog(DialogHost& host, const Identity& identity, QWidget* parent);
 

@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <climits>
 
+#include "common/window_layout.h"
 #include "platform/text.h"
-#include "shell/window_layout.h"
 #include "tutoring/answer_selection.h"
 #include "tutoring/screen_display.h"
 #include "tutoring/selection_check.h"
@@ -214,7 +214,7 @@ void ScreenView::keyPressEvent(QKeyEvent* event) {
   QString text = event->text();
   if (text.size() != 1) return;
   std::optional<int> digit = DigitOfKey(static_cast<char>(text.at(0).toLatin1()));
-  if (!digit || *digit < floor_ || *digit > count_) return;
+  if (!digit || !ActionInRange(*digit, floor_, count_)) return;
   HighlightAction(*digit);
   emit actionChosen(*digit, true);
 }
@@ -246,7 +246,7 @@ void ScreenView::mouseReleaseEvent(QMouseEvent* event) {
     emit linkChosen(hover_);
   } else if (hover_ != " ") {
     int digit = hover_[0] - '0';
-    if (digit >= floor_ && digit <= count_) emit actionChosen(digit, false);
+    if (ActionInRange(digit, floor_, count_)) emit actionChosen(digit, false);
   }
 }
 

@@ -1,24 +1,19 @@
 #pragma once
 
 #include <QString>
-#include <filesystem>
 #include <functional>
 
 #include "platform/services.h"
-#include "shell/command_line.h"
+#include "shell/tutor_session.h"
 
 // What the tutor's main window is started with: decided before it exists (command line, data
 // folder) and the desktop services it uses.
 namespace mx::ui {
 
 struct TutorStart {
-  StartupArguments arguments;
-  QString program_path;                // the running program file
-  std::filesystem::path data_folder;   // ends with a separator
-  bool portable = false;               // the data folder lies on the program's flash drive
-  std::filesystem::path cloud_folder;  // desktop + "Dropbox"; may not exist
-  QString copies_folder;               // where running copies find each other; empty: default
-  std::function<bool()> shift_held;    // empty: the keyboard's state
+  SessionStart session;
+  QString copies_folder;             // where running copies find each other; empty: default
+  std::function<bool()> shift_held;  // empty: the keyboard's state
 };
 
 struct TutorServices {

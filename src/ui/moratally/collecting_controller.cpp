@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 
 #include "platform/clipboard.h"
-#include "platform/native_path.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 
 namespace mx::ui {
@@ -29,10 +29,10 @@ CollectingController::CollectingController(ScoreProcessor& processor,
   connect(&drives_, &platform::MountMonitor::arrived, this,
           [this](const QString& mount_point, const QString& label) {
             processor_.VolumeArrived(
-                {platform::ToNativePath(mount_point), platform::ToCp1252Lossy(label, '?')});
+                {platform::ToPath(mount_point).string(), platform::ToCp1252Lossy(label, '?')});
           });
   connect(&drives_, &platform::MountMonitor::removed, this, [this](const QString& mount_point) {
-    processor_.VolumeRemoved(platform::ToNativePath(mount_point));
+    processor_.VolumeRemoved(platform::ToPath(mount_point).string());
   });
 }
 

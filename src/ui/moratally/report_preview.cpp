@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "common/file_io.h"
-#include "platform/native_path.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "reports/report.h"
 #include "reports/report_printing.h"
@@ -123,7 +123,7 @@ void ReportPreview::RunCommand(int command) {
       Print();
       break;
     case preview_command::kViewTempFile:
-      services_.urls.Open(QUrl::fromLocalFile(platform::FromNativePath(data_folder_)));
+      services_.urls.Open(QUrl::fromLocalFile(platform::PathToQString(data_folder_)));
       break;
     case preview_command::kSaveCsv:
       SaveCsv();
@@ -156,17 +156,17 @@ void ReportPreview::Print() {
 
 void ReportPreview::SaveCsv() {
   QString path = services_.files.SaveFile(this, QStringLiteral("Save the report as CSV"),
-                                          platform::FromNativePath(data_folder_ / "Scores.csv"),
+                                          platform::PathToQString(data_folder_ / "Scores.csv"),
                                           QStringLiteral("CSV files (*.csv)"));
   if (path.isEmpty()) return;
-  if (!WriteFileAtomically(platform::ToNativePath(path), csv_)) {
+  if (!WriteFileAtomically(platform::ToPath(path).string(), csv_)) {
     Tell("Sorry, but I couldn't write " + platform::ToCp1252Lossy(path, '?') + ".");
   }
 }
 
 void ReportPreview::SavePdf() {
   QString path = services_.files.SaveFile(this, QStringLiteral("Save the report as PDF"),
-                                          platform::FromNativePath(data_folder_ / "Scores.pdf"),
+                                          platform::PathToQString(data_folder_ / "Scores.pdf"),
                                           QStringLiteral("PDF files (*.pdf)"));
   if (path.isEmpty()) return;
   PdfFileChooser pdf(path);

@@ -21,7 +21,7 @@
 #include <QToolButton>
 
 #include "platform/clipboard.h"
-#include "platform/native_path.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "reports/moratally_commands.h"
 
@@ -41,7 +41,7 @@ QStringList TextList(const std::vector<std::string>& texts, bool paths) {
   QStringList list;
   list.reserve(static_cast<qsizetype>(texts.size()));
   for (const std::string& text : texts) {
-    list << (paths ? platform::FromNativePath(text) : Text(text));
+    list << (paths ? platform::PathToQString(text) : Text(text));
   }
   return list;
 }
@@ -98,7 +98,7 @@ TallyWindow::TallyWindow(TallyStartup startup, const TallyServices& services)
   setObjectName(QStringLiteral("Moralix32score"));
   TallyStart start;
   start.folders = startup_.folders;
-  start.program = platform::ToNativePath(startup_.program_path);
+  start.program = platform::ToPath(startup_.program_path).string();
   start.arguments = startup_.arguments;
   start.default_student_disk = startup_.default_student_disk;
   processor_ = std::make_unique<ScoreProcessor>(std::move(start), static_cast<TallyHost&>(*this));
@@ -182,18 +182,18 @@ void TallyWindow::Connect() {
   connect(c.view_collection, &QRadioButton::clicked, this, guarded([&p] { p.ViewCollection(); }));
 
   connect(c.location->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-    if (!refreshing_) processor_->EditLocation(platform::ToNativePath(text));
+    if (!refreshing_) processor_->EditLocation(platform::ToPath(text).string());
   });
   connect(c.location, &QComboBox::activated, this, [this](int index) {
     if (refreshing_ || Busy() || index < 0) return;
-    processor_->ChooseLocation(platform::ToNativePath(controls_.location->itemText(index)));
+    processor_->ChooseLocation(platform::ToPath(controls_.location->itemText(index)).string());
   });
   connect(c.collection->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-    if (!refreshing_) processor_->EditCollection(platform::ToNativePath(text));
+    if (!refreshing_) processor_->EditCollection(platform::ToPath(text).string());
   });
   connect(c.collection, &QComboBox::activated, this, [this](int index) {
     if (refreshing_ || Busy() || index < 0) return;
-    processor_->ChooseCollection(platform::ToNativePath(controls_.collection->itemText(index)));
+    processor_->ChooseCollection(platform::ToPath(controls_.collection->itemText(index)).string());
   });
   connect(c.collection, &BoxComboBox::popupAboutToShow, this,
           [this] { processor_->FillCollectionDropDown(); });
@@ -343,14 +343,14 @@ void TallyWindow::OpenPreview() {
 void TallyWindow::OpenCollectionDialog() {
   std::filesystem::path start =
       OpenDialogStartFolder(processor_->screen().collection_box, processor_->folders());
-  QString chosen = services_.files.OpenCollection(this, platform::FromNativePath(start));
-  if (!chosen.isEmpty()) processor_->OpenCollection(platform::ToNativePath(chosen));
+  QString chosen = services_.files.OpenCollection(this, platform::PathToQString(start));
+  if (!chosen.isEmpty()) processor_->OpenCollection(platform::ToPath(chosen).string());
 }
 
 void TallyWindow::BrowseForFolder() {
   QString chosen = services_.files.BrowseFolder(
-      this, platform::FromNativePath(processor_->screen().location_box));
-  if (!chosen.isEmpty()) processor_->BrowsedFolder(platform::ToNativePath(chosen));
+      this, platform::PathToQString(processor_->screen().location_box));
+  if (!chosen.isEmpty()) processor_->BrowsedFolder(platform::ToPath(chosen).string());
 }
 
 void TallyWindow::Restart() {
@@ -458,10 +458,10 @@ void TallyWindow::Refresh() {
   c.view_file->setText(Text(ViewCaption(file_view)));
   c.view_collection->setText(Text(ViewCaption(!file_view)));
 
-  SetBox(c.location, TextList(s.location_list, true), platform::FromNativePath(s.location_box));
+  SetBox(c.location, TextList(s.location_list, true), platform::PathToQString(s.location_box));
   c.location_frame->setTitle(Text(s.location_title));
   SetBox(c.collection, TextList(s.collection_list, true),
-         platform::FromNativePath(s.collection_box));
+         platform::PathToQString(s.collection_box));
   SetItems(c.drives, TextList(s.drives, true));
   SetChecked(c.autorecord, s.autorecord);
 

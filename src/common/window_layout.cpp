@@ -1,4 +1,4 @@
-#include "shell/window_layout.h"
+#include "common/window_layout.h"
 
 #include <algorithm>
 

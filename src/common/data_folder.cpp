@@ -1,4 +1,4 @@
-#include "shell/data_folder.h"
+#include "common/data_folder.h"
 
 #include <array>
 #include <cstdlib>

@@ -1,0 +1,289 @@
+#include "shell/tutor_session.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "common/version.h"
+#include "preferences/quotes.h"
+#include "scores/score_merge.h"
+#include "scores/score_recorder.h"
+#include "shell/command_table.h"
+#include "tutoring/screen_text.h"
+
+namespace mx {
+
+namespace {
+
+// The pauses of the after-update greeting.
+constexpr int kUpdatedTitlePause = 3000;
+constexpr int kUpdatedDatePause = 6000;
+
+ShellEffect Make(ShellEffect::Kind kind, std::string text = {}) {
+  return ShellEffect{kind, std::move(text)};
+}
+
+ShellEffect Wait(int milliseconds) {
+  ShellEffect effect = Make(ShellEffect::Kind::kWait);
+  effect.milliseconds = milliseconds;
+  return effect;
+}
+
+ShellEffect Step(StartupStep step) {
+  ShellEffect effect = Make(ShellEffect::Kind::kStep);
+  effect.step = step;
+  return effect;
+}
+
+void Append(ShellEffects& to, ShellEffects from) {
+  for (ShellEffect& effect : from) to.push_back(std::move(effect));
+}
+
+std::string UpdatedGreeting() {
+  return "\r\n \r\nYou now have the " + std::string(kVersionDateText) + " version!";
+}
+
+}  // namespace
+
+TutorSession::TutorSession(SessionStart start, SetSources sources)
+    : start_(std::move(start)),
+      settings_(start_.data_folder),
+      random_(Random::FromEnvironment()),
+      run_(std::move(sources), random_) {}
+
+ShellEffects TutorSession::Open() {
+  std::error_code error;
+  std::filesystem::create_directories(start_.data_folder, error);
+  // Settings kept in the cloud folder are taken over on a new computer.
+  if (SettingsAreNew(settings_) && !start_.portable) {
+    SyncSettingsFile(settings_.path(), start_.cloud_folder);
+  }
+  options_ = LoadTutorSettings(settings_);
+  identity_ = options_.identity;
+  WriteStartRecord(settings_, start_.program_path.string(), start_.data_folder.string(),
+                   start_.arguments.parameters);
+  // A missing cloud folder switches syncing off without a word.
+  if (!CloudFolderExists()) options_.syncing = false;
+  ShellEffects effects = SyncNow();
+  colours_ = SchemeColours(options_.colour_scheme, options_.saturation, random_);
+  run_.SetStudent(identity_.first, identity_.last);
+  run_.SetRandomColours(options_.colour_scheme == kRandomScheme);
+  return effects;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up
+
+ShellEffects TutorSession::BeginStartup() {
+  ShellEffects effects = {Make(ShellEffect::Kind::kLoadFontSettings)};
+  if (start_.arguments.direct_start) {
+    Append(effects, AfterLastUser());
+    return effects;
+  }
+  // The question stands over the drawn title.
+  effects.push_back(Make(ShellEffect::Kind::kAskLastUser));
+  effects.push_back(Make(ShellEffect::Kind::kDrawTitle));
+  return effects;
+}
+
+ShellEffects TutorSession::LastUserAnswered(LastUserAnswer answer) {
+  switch (answer) {
+    case LastUserAnswer::kYes:
+      break;
+    case LastUserAnswer::kNo:
+      // Forgotten for this run only; the settings keep the names until new ones are stored.
+      identity_ = Identity();
+      run_.SetStudent("", "");
+      break;
+    case LastUserAnswer::kQuit:
+      quit_requested_ = true;
+      return {Make(ShellEffect::Kind::kClose)};
+  }
+  return AfterLastUser();
+}
+
+ShellEffects TutorSession::AfterLastUser() {
+  ShellEffects effects = {Make(ShellEffect::Kind::kApplyMainFont)};
+  if (start_.arguments.just_updated) {
+    // The greeting after an update: the title, then the new version's date, then on.
+    effects.push_back(Make(ShellEffect::Kind::kDrawTitle));
+    effects.push_back(Wait(kUpdatedTitlePause));
+    effects.push_back(Make(ShellEffect::Kind::kShowStartScreen, UpdatedGreeting()));
+    effects.push_back(Wait(kUpdatedDatePause));
+    effects.push_back(Make(ShellEffect::Kind::kApplyMainFont));
+    Append(effects, FinishStartup());
+    return effects;
+  }
+  if (identity_.last.empty()) {
+    // The first run.
+    options_.auto_size = true;
+    effects.push_back(Make(ShellEffect::Kind::kApplyMainFont));
+    effects.push_back(Make(ShellEffect::Kind::kShowStartScreen, std::string(kNewUserWelcome)));
+    effects.push_back(Step(StartupStep::kNames));
+    return effects;
+  }
+  Append(effects, FinishStartup());
+  return effects;
+}
+
+ShellEffects TutorSession::StepDone(StartupStep step) {
+  switch (step) {
+    case StartupStep::kNames:
+      // The first run asks again until both names are given.
+      if (!identity_.known() || identity_.last.empty()) return {Step(StartupStep::kNames)};
+      return AfterFirstRunNames();
+    case StartupStep::kSoundEffects: {
+      options_.fancy_quotes = true;
+      settings_.WriteSetting(key::kQuotes, "1");
+      return {Make(ShellEffect::Kind::kMenuTextsChanged),
+              Make(ShellEffect::Kind::kShowStartScreen, std::string(kQuotesSample)),
+              Step(StartupStep::kQuotes)};
+    }
+    case StartupStep::kQuotes:
+      return FinishStartup();
+    case StartupStep::kUpdateCheck:
+      break;
+  }
+  return {};
+}
+
+ShellEffects TutorSession::AfterFirstRunNames() {
+  options_.error_sounds = options_.finish_music = options_.start_music = false;
+  return {Make(ShellEffect::Kind::kShowStartScreen, NewUserGreeting(identity_)),
+          Step(StartupStep::kSoundEffects)};
+}
+
+ShellEffects TutorSession::FinishStartup() {
+  return {Make(ShellEffect::Kind::kMenuTextsChanged), Make(ShellEffect::Kind::kStartupPhaseOver),
+          Make(ShellEffect::Kind::kOpenFileArgument, start_.arguments.file_argument)};
+}
+
+ShellEffects TutorSession::FileArgumentOpened(bool screen_empty) {
+  ShellEffects effects;
+  if (options_.colour_scheme == kRandomScheme) {
+    effects.push_back(Make(ShellEffect::Kind::kNewRandomColours));
+  }
+  if (screen_empty) {
+    effects.push_back(Make(ShellEffect::Kind::kShowStartScreen, std::string(kMenuBarOverview)));
+    effects.push_back(Make(ShellEffect::Kind::kSetTitle, std::string(kStartScreenTitle)));
+  }
+  effects.push_back(Make(ShellEffect::Kind::kSpeakInstructions));
+  effects.push_back(Make(ShellEffect::Kind::kStartupFinished));
+  if (!start_.arguments.direct_start) effects.push_back(Step(StartupStep::kUpdateCheck));
+  return effects;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+std::filesystem::path TutorSession::moratally_path() const {
+  return program_folder() / std::string(kMoratallyProgramName);
+}
+
+bool TutorSession::CommandShown(int command) const {
+  const CommandInfo* info = FindCommand(command);
+  switch (info != nullptr ? info->scope : CommandScope::kAlways) {
+    case CommandScope::kAlways:
+      return true;
+    case CommandScope::kMoratallyPresent: {
+      std::error_code error;
+      return std::filesystem::exists(moratally_path(), error);
+    }
+    case CommandScope::kMacWrapper:
+      return start_.arguments.mac_wrapper;
+  }
+  return false;
+}
+
+std::optional<AltKeyCommand> TutorSession::DialogAltKeyCommand(char key) const {
+  if (startup_phase_ && !AltKeyAllowedDuringStartup(key)) return std::nullopt;
+  return DialogAltKey(key);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Names and options
+
+std::vector<MenuText> TutorSession::MenuTexts() const {
+  return {
+      {command::kName, NameMenuText(identity_)},
+      {command::kColours, ColourMenuText(options_.colour_scheme, options_.saturation)},
+      {command::kFont, FontMenuText(options_.main_font)},
+      {command::kQuotes, QuotesMenuText(options_.fancy_quotes)},
+      {command::kSounds,
+       SoundMenuText(options_.error_sounds, options_.finish_music, options_.start_music)},
+      {command::kBalloons, BalloonsMenuText(options_.balloons), options_.balloons},
+      {command::kCloudSync, std::nullopt, options_.syncing},
+  };
+}
+
+ShellEffects TutorSession::StoreIdentity(const Identity& names) {
+  identity_ = names;
+  run_.SetStudent(identity_.first, identity_.last);
+  settings_.WriteSetting(key::kFirstName, identity_.first);
+  settings_.WriteSetting(key::kLastName, identity_.last);
+  return {Make(ShellEffect::Kind::kMenuTextsChanged)};
+}
+
+ShellEffects TutorSession::ToggleBalloons() {
+  options_.balloons = !options_.balloons;
+  settings_.WriteSetting(key::kBalloons, options_.balloons ? "1" : "0");
+  return {Make(ShellEffect::Kind::kMenuTextsChanged)};
+}
+
+ShellEffects TutorSession::ToggleAutomaticReading() {
+  bool was_on = auditory_.automatic_reading;
+  auditory_.automatic_reading = !was_on;
+  settings_.WriteSetting(key::kAudhelp, auditory_.automatic_reading ? "1" : "0");
+  return {Make(ShellEffect::Kind::kSpeak, AutomaticReadingToggleMessage(was_on, identity_))};
+}
+
+std::string TutorSession::RepeatedMessage() const {
+  return auditory_.last_spoken.empty() ? auditory_.screen_message : auditory_.last_spoken;
+}
+
+bool TutorSession::DrawRandomColours() {
+  if (options_.colour_scheme != kRandomScheme) return false;
+  colours_ = SchemeColours(kRandomScheme, options_.saturation, random_);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cloud sync
+
+bool TutorSession::CloudFolderExists() const {
+  std::error_code error;
+  return !start_.cloud_folder.empty() && std::filesystem::is_directory(start_.cloud_folder, error);
+}
+
+ShellEffects TutorSession::TurnSyncOff() {
+  options_.syncing = false;
+  return {Make(ShellEffect::Kind::kShowMessage, std::string(kSyncOffMessage)),
+          Make(ShellEffect::Kind::kMenuTextsChanged)};
+}
+
+ShellEffects TutorSession::SyncNow() {
+  if (!options_.syncing) return {};
+  if (!CloudFolderExists()) return TurnSyncOff();
+  SyncSettingsFile(settings_.path(), start_.cloud_folder);
+  return MergeScoreFiles();
+}
+
+ShellEffects TutorSession::MergeScoreFiles() {
+  if (!options_.syncing) return {};
+  if (!CloudFolderExists()) return TurnSyncOff();
+  ShellEffects effects;
+  mx::MergeScoreFiles(start_.data_folder / std::string(kScoreFileName), start_.cloud_folder / "MX",
+                      [&] { Append(effects, TurnSyncOff()); });
+  return effects;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dropped files
+
+DropAction TutorSession::PlanDrop(const std::vector<std::string>& paths,
+                                  bool all_local_files) const {
+  if (!all_local_files || paths.empty()) return DropAction::kRefuse;
+  if (paths.size() > 1) return DropAction::kStartCopies;
+  return NamesSetFile(paths.front()) ? DropAction::kOpenSet : DropAction::kRefuse;
+}
+
+}  // namespace mx

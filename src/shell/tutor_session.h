@@ -1,0 +1,179 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/random.h"
+#include "content/set_loader.h"
+#include "preferences/colours.h"
+#include "preferences/name.h"
+#include "shell/command_line.h"
+#include "shell/settings.h"
+#include "shell/tutor_settings.h"
+#include "tutoring/auditory.h"
+#include "tutoring/exercise_run.h"
+
+// One run of the tutor without its window: the settings and options, the student's names, the
+// engine, the start-up sequence, which commands are offered, the cloud sync and what dropped
+// files do. Like the engine, it never waits or draws: its operations return effects, which the
+// window plays in order (ShellEffect), and the window tells it when a step it started is over.
+namespace mx {
+
+inline constexpr std::string_view kMoratallyProgramName = "moratally";
+
+inline constexpr std::string_view kSyncOffMessage =
+    "Sorry, but for cloud sync to work you need to first set up a special Dropbox folder on "
+    "your desktop. So I'm turning cloud sync off.";
+
+// What the tutor is started with, decided before its window exists.
+struct SessionStart {
+  StartupArguments arguments;
+  std::filesystem::path program_path;  // the running program file
+  std::filesystem::path data_folder;   // ends with a separator
+  bool portable = false;               // the data folder lies on the program's flash drive
+  std::filesystem::path cloud_folder;  // desktop + "Dropbox"; may not exist
+};
+
+// A step of the start-up that a window controller carries out (a dialog, a check). The start-up
+// goes on with TutorSession::StepDone once it is over, at once when no controller took it.
+enum class StartupStep {
+  kNames,         // the name dialog of the first run (asked until both names are given)
+  kSoundEffects,  // the first run's sound-effects dialog
+  kQuotes,        // the first run's quotes dialog
+  kUpdateCheck,   // the automatic update check (not after a direct start)
+};
+
+struct ShellEffect {
+  enum class Kind {
+    kLoadFontSettings,   // the stored font height, limited by the automatic one, applied
+    kApplyMainFont,      // the main font again (after the drawn title)
+    kDrawTitle,          // the program's name drawn across the screen
+    kAskLastUser,        // the last-user question; its answer goes to LastUserAnswered
+    kStep,               // step: carry it out, then StepDone(step)
+    kShowStartScreen,    // text: a centred start-up text (quotes converted when shown)
+    kSetTitle,           // text
+    kWait,               // milliseconds: the effects after it wait (the window does not)
+    kMenuTextsChanged,   // the texts of MenuTexts() changed
+    kStartupPhaseOver,   // call EndStartupPhase
+    kOpenFileArgument,   // text: load this set as the student's choice, or clear the screen when
+                         // empty; then FileArgumentOpened
+    kNewRandomColours,   // call DrawRandomColours and show the colours
+    kSpeakInstructions,  // hand the auditory instructions to the speech output
+    kStartupFinished,
+    kShowMessage,  // text
+    kSpeak,        // text: spoken even while automatic reading is off
+    kClose,        // close the window (the student quit)
+  };
+
+  Kind kind;
+  std::string text;
+  int milliseconds = 0;
+  StartupStep step = StartupStep::kNames;
+};
+using ShellEffects = std::vector<ShellEffect>;
+
+// A menu item's text as the options make it, and its check mark.
+struct MenuText {
+  int command;
+  std::optional<std::string> text;  // nullopt: the table's text stays
+  bool checked = false;
+};
+
+// What dropping files on the window does.
+enum class DropAction {
+  kRefuse,       // not taken
+  kStartCopies,  // each file opens in a new copy of the program
+  kOpenSet,      // the one set file opens here
+};
+
+class TutorSession {
+ public:
+  TutorSession(SessionStart start, SetSources sources);
+
+  // Before the window shows: creates the data folder, takes over the cloud folder's settings on
+  // a new computer, loads the options, writes the start record, and syncs.
+  ShellEffects Open();
+
+  // Once the window is shown: the last-user question (unless a direct start), the after-update
+  // greeting or the first run, then the set named on the command line or the introduction.
+  ShellEffects BeginStartup();
+  ShellEffects LastUserAnswered(LastUserAnswer answer);
+  ShellEffects StepDone(StartupStep step);
+  ShellEffects FileArgumentOpened(bool screen_empty);
+  void EndStartupPhase() { startup_phase_ = false; }
+  void MarkStartupFinished() { startup_finished_ = true; }
+
+  bool startup_phase() const { return startup_phase_; }
+  bool startup_finished() const { return startup_finished_; }
+  bool quit_requested() const { return quit_requested_; }
+
+  // Whether a command's menu item exists (the score processor beside the program, the Mac
+  // wrapper). A shown command is enabled when a window controller handles it.
+  bool CommandShown(int command) const;
+  // An Alt key inside a dialog: the command it posts, if any (during the start-up only the
+  // volume, repeat and automatic-reading keys).
+  std::optional<AltKeyCommand> DialogAltKeyCommand(char key) const;
+
+  // The names and the options.
+  const Identity& identity() const { return identity_; }
+  const TutorSettings& options() const { return options_; }
+  TutorSettings& options() { return options_; }
+  Settings& settings() { return settings_; }
+  const Settings& settings() const { return settings_; }
+  std::vector<MenuText> MenuTexts() const;
+  // New names from the name dialog: stored, and given to the engine.
+  ShellEffects StoreIdentity(const Identity& names);
+  ShellEffects ToggleBalloons();
+  ShellEffects ToggleAutomaticReading();
+
+  // Auditory mode: the prompts of dialogs, and what "repeat" speaks.
+  AuditoryState& auditory() { return auditory_; }
+  const AuditoryState& auditory() const { return auditory_; }
+  std::string RepeatedMessage() const;
+
+  // The colours of the screen and the dialogs; a random scheme draws new ones (true when it
+  // did).
+  const ColourPair& colours() const { return colours_; }
+  bool DrawRandomColours();
+
+  // The cloud sync: at start, at close, and after a recorded score.
+  ShellEffects SyncNow();
+  ShellEffects MergeScoreFiles();
+
+  DropAction PlanDrop(const std::vector<std::string>& paths, bool all_local_files) const;
+
+  ExerciseRun& run() { return run_; }
+  const ExerciseRun& run() const { return run_; }
+  Random& random() { return random_; }
+  const SessionStart& start() const { return start_; }
+  const std::filesystem::path& data_folder() const { return start_.data_folder; }
+  std::filesystem::path program_folder() const { return start_.program_path.parent_path(); }
+  std::filesystem::path moratally_path() const;
+  // The introduction's picker state: the book shown last (100 for the first book).
+  int& book_value() { return book_value_; }
+
+ private:
+  ShellEffects AfterLastUser();
+  ShellEffects AfterFirstRunNames();
+  ShellEffects FinishStartup();
+  ShellEffects TurnSyncOff();
+  bool CloudFolderExists() const;
+
+  SessionStart start_;
+  Settings settings_;
+  TutorSettings options_;
+  Identity identity_;
+  AuditoryState auditory_;
+  Random random_;
+  ExerciseRun run_;
+  ColourPair colours_;
+  int book_value_ = 100;
+  bool startup_phase_ = true;
+  bool startup_finished_ = false;
+  bool quit_requested_ = false;
+};
+
+}  // namespace mx

@@ -1,0 +1,274 @@
+// The tutor's session without a window: the start-up sequence as effects, the commands it
+// offers, the cloud sync and dropped files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/command_ids.h"
+#include "common/file_io.h"
+#include "common/text.h"
+#include "preferences/quotes.h"
+#include "shell/tutor_session.h"
+#include "temp_folder.h"
+#include "tutoring/screen_text.h"
+
+namespace mx {
+namespace {
+
+// An effect as a short text, so a sequence reads as a list.
+std::string Show(const ShellEffect& effect) {
+  using Kind = ShellEffect::Kind;
+  switch (effect.kind) {
+    case Kind::kLoadFontSettings:
+      return "load font";
+    case Kind::kApplyMainFont:
+      return "main font";
+    case Kind::kDrawTitle:
+      return "draw title";
+    case Kind::kAskLastUser:
+      return "ask last user";
+    case Kind::kStep:
+      switch (effect.step) {
+        case StartupStep::kNames:
+          return "step names";
+        case StartupStep::kSoundEffects:
+          return "step sounds";
+        case StartupStep::kQuotes:
+          return "step quotes";
+        case StartupStep::kUpdateCheck:
+          return "step update check";
+      }
+      break;
+    case Kind::kShowStartScreen:
+      return "start screen " + effect.text;
+    case Kind::kSetTitle:
+      return "title " + effect.text;
+    case Kind::kWait:
+      return "wait " + std::to_string(effect.milliseconds);
+    case Kind::kMenuTextsChanged:
+      return "menu texts";
+    case Kind::kStartupPhaseOver:
+      return "phase over";
+    case Kind::kOpenFileArgument:
+      return "open [" + effect.text + "]";
+    case Kind::kNewRandomColours:
+      return "random colours";
+    case Kind::kSpeakInstructions:
+      return "speak instructions";
+    case Kind::kStartupFinished:
+      return "finished";
+    case Kind::kShowMessage:
+      return "message " + effect.text;
+    case Kind::kSpeak:
+      return "speak " + effect.text;
+    case Kind::kClose:
+      return "close";
+  }
+  return "?";
+}
+
+std::vector<std::string> Shown(const ShellEffects& effects) {
+  std::vector<std::string> shown;
+  for (const ShellEffect& effect : effects) shown.push_back(Show(effect));
+  return shown;
+}
+
+using Lines = std::vector<std::string>;
+
+const Lines kFinish = {"menu texts", "phase over"};
+const Lines kIntroduction = {"start screen " + std::string(kMenuBarOverview),
+                             "title " + std::string(kStartScreenTitle), "speak instructions",
+                             "finished"};
+
+Lines operator+(Lines a, const Lines& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+class SessionTest : public ::testing::Test {
+ protected:
+  void WriteIni(const std::string& body) {
+    std::filesystem::create_directories(data_);
+    ASSERT_TRUE(WriteFileAtomically(data_ / "MX.ini", "[MX]\r\n" + body));
+  }
+  std::string Ini() const { return ReadWholeFile(data_ / "MX.ini").value_or(""); }
+
+  TutorSession& Open(const std::vector<std::string>& arguments) {
+    SessionStart start;
+    start.arguments = ParseCommandLine(arguments);
+    start.program_path = program_ / "moralix";
+    start.data_folder = data_ / "";
+    start.cloud_folder = cloud_;
+    session_ = std::make_unique<TutorSession>(start, SetSources());
+    opened_ = session_->Open();
+    return *session_;
+  }
+
+  testing::TempFolder temp_;
+  std::filesystem::path data_ = temp_ / "MX";
+  std::filesystem::path program_ = temp_ / "bin";
+  std::filesystem::path cloud_ = temp_ / "Desktop" / "Dropbox";
+  std::unique_ptr<TutorSession> session_;
+  ShellEffects opened_;
+};
+
+TEST_F(SessionTest, DirectStartWithAStoredName) {
+  WriteIni("First name=Ann\r\nLast name=Smith\r\n");
+  TutorSession& session = Open({"start"});
+  EXPECT_TRUE(opened_.empty());
+  EXPECT_TRUE(session.startup_phase());
+  EXPECT_EQ(Shown(session.BeginStartup()),
+            (Lines{"load font", "main font"} + kFinish + Lines{"open []"}));
+  // A direct start has no update check.
+  EXPECT_EQ(Shown(session.FileArgumentOpened(true)), kIntroduction);
+  EXPECT_EQ(Shown(session.FileArgumentOpened(false)), (Lines{"speak instructions", "finished"}));
+  EXPECT_TRUE(Contains(Ini(), "Version=20190325\r\nProgram="));
+  EXPECT_TRUE(Contains(Ini(), "Parms=start\r\n"));
+}
+
+TEST_F(SessionTest, TheLastUserQuestionAndItsAnswers) {
+  WriteIni("First name=Ann\r\nLast name=Smith\r\n");
+  TutorSession& session = Open({"ES01"});
+  EXPECT_EQ(Shown(session.BeginStartup()), (Lines{"load font", "ask last user", "draw title"}));
+  EXPECT_EQ(Shown(session.LastUserAnswered(LastUserAnswer::kYes)),
+            (Lines{"main font"} + kFinish + Lines{"open [ES01]"}));
+  EXPECT_EQ(Shown(session.FileArgumentOpened(false)),
+            (Lines{"speak instructions", "finished", "step update check"}));
+  EXPECT_TRUE(Shown(session.StepDone(StartupStep::kUpdateCheck)).empty());
+
+  Open({});
+  EXPECT_EQ(Shown(session_->LastUserAnswered(LastUserAnswer::kQuit)), (Lines{"close"}));
+  EXPECT_TRUE(session_->quit_requested());
+}
+
+TEST_F(SessionTest, TheFirstRunAsksUntilBothNamesAreGiven) {
+  WriteIni("First name=Ann\r\nLast name=Smith\r\nNoisy=1\r\nQuotes=0\r\nAutoSize=0\r\n");
+  TutorSession& session = Open({});
+  session.BeginStartup();
+  // "No": the names are forgotten for this run only, and the first run follows.
+  EXPECT_EQ(Shown(session.LastUserAnswered(LastUserAnswer::kNo)),
+            (Lines{"main font", "main font", "start screen " + std::string(kNewUserWelcome),
+                   "step names"}));
+  EXPECT_FALSE(session.identity().known());
+  EXPECT_TRUE(session.options().auto_size);
+  EXPECT_TRUE(Contains(Ini(), "First name=Ann\r\n"));
+  EXPECT_EQ(Shown(session.StepDone(StartupStep::kNames)), (Lines{"step names"}));
+  EXPECT_EQ(Shown(session.StoreIdentity({"Bo", ""})), (Lines{"menu texts"}));
+  EXPECT_EQ(Shown(session.StepDone(StartupStep::kNames)), (Lines{"step names"}));
+  session.StoreIdentity({"Bo", "Lee"});
+  EXPECT_EQ(Shown(session.StepDone(StartupStep::kNames)),
+            (Lines{"start screen " + NewUserGreeting({"Bo", "Lee"}), "step sounds"}));
+  EXPECT_FALSE(session.options().error_sounds);
+  EXPECT_EQ(Shown(session.StepDone(StartupStep::kSoundEffects)),
+            (Lines{"menu texts", "start screen " + std::string(kQuotesSample), "step quotes"}));
+  EXPECT_TRUE(session.options().fancy_quotes);
+  EXPECT_TRUE(Contains(Ini(), "Quotes=1\r\n"));
+  EXPECT_EQ(Shown(session.StepDone(StartupStep::kQuotes)), (kFinish + Lines{"open []"}));
+  EXPECT_TRUE(Contains(Ini(), "First name=Bo\r\nLast name=Lee\r\n"));
+}
+
+TEST_F(SessionTest, TheGreetingAfterAnUpdateWaitsAsEffects) {
+  WriteIni("First name=Ann\r\nLast name=Smith\r\n");
+  TutorSession& session = Open({"0"});
+  session.BeginStartup();
+  EXPECT_EQ(Shown(session.LastUserAnswered(LastUserAnswer::kYes)),
+            (Lines{"main font", "draw title", "wait 3000",
+                   "start screen \r\n \r\nYou now have the 25 March 2019 version!", "wait 6000",
+                   "main font"} +
+             kFinish + Lines{"open [0]"}));
+}
+
+TEST_F(SessionTest, CommandsShownInThisRun) {
+  TutorSession& session = Open({});
+  EXPECT_TRUE(session.CommandShown(command::kLoadSet));
+  EXPECT_FALSE(session.CommandShown(command::kRunMoratally));
+  EXPECT_FALSE(session.CommandShown(command::kMacInfo));
+  EXPECT_FALSE(session.CommandShown(command::kRunWindowsPrograms));
+  std::filesystem::create_directories(program_);
+  ASSERT_TRUE(WriteFileAtomically(program_ / "moratally", ""));
+  EXPECT_TRUE(session.CommandShown(command::kRunMoratally));
+  EXPECT_TRUE(session.CommandShown(command::kRunMoratally + command::kToolbarOffset));
+  EXPECT_TRUE(Open({"macwineskin"}).CommandShown(command::kMacInfo));
+
+  // Alt keys in dialogs: during the start-up only volume, repeat and automatic reading.
+  EXPECT_EQ(session_->DialogAltKeyCommand('5'), std::nullopt);
+  EXPECT_EQ(session_->DialogAltKeyCommand('4')->command, command::kAuditoryFlag);
+  session_->EndStartupPhase();
+  EXPECT_EQ(session_->DialogAltKeyCommand('5')->command, command::kLoadSet);
+  EXPECT_TRUE(session_->DialogAltKeyCommand('5')->closes);
+}
+
+TEST_F(SessionTest, MenuTextsAndToggles) {
+  WriteIni("First name=Ann\r\nLast name=Smith\r\nColor=3\r\nMusic1=1\r\n");
+  TutorSession& session = Open({});
+  auto text = [&](int command) {
+    for (const MenuText& item : session.MenuTexts()) {
+      if (item.command == command) return item.text.value_or("(table)");
+    }
+    return std::string("(none)");
+  };
+  EXPECT_EQ(text(command::kName), "&Name: Ann Smith...");
+  EXPECT_EQ(text(command::kColours), "&Color: Pastel Blue/Cream...");
+  EXPECT_EQ(text(command::kSounds), "Sound &Effects: off on off...");
+  EXPECT_EQ(text(command::kBalloons), "&Help balloons: on");
+  EXPECT_EQ(text(command::kCloudSync), "(table)");
+  EXPECT_EQ(Shown(session.ToggleBalloons()), (Lines{"menu texts"}));
+  EXPECT_EQ(text(command::kBalloons), "&Help balloons: off");
+  EXPECT_TRUE(Contains(Ini(), "Balloons=0\r\n"));
+  EXPECT_EQ(Shown(session.ToggleAutomaticReading()),
+            (Lines{"speak " + AutomaticReadingToggleMessage(false, {"Ann", "Smith"})}));
+  EXPECT_TRUE(session.auditory().automatic_reading);
+  EXPECT_TRUE(Contains(Ini(), "Audhelp=1\r\n"));
+  session.auditory().screen_message = "screen";
+  EXPECT_EQ(session.RepeatedMessage(), "screen");
+  session.auditory().last_spoken = "prompt";
+  EXPECT_EQ(session.RepeatedMessage(), "prompt");
+}
+
+TEST_F(SessionTest, CloudSync) {
+  // Syncing without a cloud folder is switched off at start without a word.
+  WriteIni("First name=Ann\r\nLast name=Smith\r\nSyncing=1\r\n");
+  EXPECT_FALSE(Open({}).options().syncing);
+  EXPECT_TRUE(opened_.empty());
+
+  // With the folder, the settings and the scores go there at start.
+  std::filesystem::create_directories(cloud_);
+  ASSERT_TRUE(WriteFileAtomically(data_ / "Score.mx", "ABCDE Smith Ann: Set = 90\r\n"));
+  TutorSession& session = Open({});
+  EXPECT_TRUE(session.options().syncing);
+  EXPECT_TRUE(opened_.empty());
+  EXPECT_TRUE(std::filesystem::exists(cloud_ / "MX" / "MX.ini"));
+  EXPECT_TRUE(std::filesystem::exists(cloud_ / "MX" / "Score.mx"));
+
+  // The folder gone: the next sync says so once and switches syncing off.
+  std::filesystem::remove_all(cloud_);
+  EXPECT_EQ(Shown(session.MergeScoreFiles()),
+            (Lines{"message " + std::string(kSyncOffMessage), "menu texts"}));
+  EXPECT_FALSE(session.options().syncing);
+  EXPECT_TRUE(session.SyncNow().empty());
+}
+
+TEST_F(SessionTest, DroppedFiles) {
+  TutorSession& session = Open({});
+  struct Case {
+    std::vector<std::string> paths;
+    bool local;
+    DropAction action;
+  };
+  const Case cases[] = {
+      {{"/tmp/a.mc2"}, true, DropAction::kOpenSet},
+      {{"/tmp/A.MC2"}, true, DropAction::kOpenSet},
+      {{"/tmp/notes.txt"}, true, DropAction::kRefuse},
+      {{"/tmp/a.mc2", "/tmp/notes.txt"}, true, DropAction::kStartCopies},
+      {{"/tmp/a.mc2"}, false, DropAction::kRefuse},
+      {{}, true, DropAction::kRefuse},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(session.PlanDrop(c.paths, c.local), c.action) << c.paths.size();
+  }
+}
+
+}  // namespace
+}  // namespace mx
