@@ -40,11 +40,7 @@ LeaveStep PlanLeave(bool under_way, LeaveCause cause, LeavePreference preference
 std::string ResumeQuestion(const ExerciseRun& run) {
   std::string text = "Welcome back, " + run.first_name() + "! You left the exercise \"" +
                      run.exercise_name() + "\" unfinished";
-  if (run.level() >= 0) {
-    text += ", at " + std::to_string(run.level()) + "% after " +
-            std::to_string(run.problems_counted()) +
-            (run.problems_counted() == 1 ? " problem" : " problems");
-  }
+  if (run.level() >= 0) text += ", at a level of " + std::to_string(run.level()) + "%";
   return text + ". Do you want to continue where you left off?";
 }
 

@@ -76,6 +76,7 @@ class ExerciseRun {
   int right_position() const;
   bool is_matching() const { return matching_mode_ != 0; }
   int current_pair() const { return current_pair_; }
+  const SetSources& sources() const { return sources_; }
   const std::string& first_name() const { return first_name_; }
   const std::string& last_name() const { return last_name_; }
   // The sets whose bytes the exercise holds: the set the student chose, then the set being

@@ -1,0 +1,73 @@
+#include "shell/kept_runs.h"
+
+#include "content/set_loader.h"
+
+namespace mx {
+
+KeptRuns::KeptRuns(const std::filesystem::path& data_folder, ExerciseRun& run, Random& random)
+    : store_(data_folder), run_(run), random_(random) {}
+
+LeaveStep KeptRuns::PlanLeave(LeaveCause cause, LeavePreference preference) const {
+  return mx::PlanLeave(run_.loaded(), cause, preference);
+}
+
+bool KeptRuns::Keep() {
+  if (!store_.Save(run_, random_)) return false;
+  taken_up_from_.clear();
+  return true;
+}
+
+void KeptRuns::Drop() {
+  if (run_.loaded()) store_.Discard(store_.FileOf(run_));
+  taken_up_from_.clear();
+}
+
+void KeptRuns::ForgetFinished() {
+  if (!taken_up_from_.empty() && !run_.loaded()) store_.Discard(taken_up_from_);
+  if (!run_.loaded()) taken_up_from_.clear();
+}
+
+bool KeptRuns::FindOffer(const std::string& set_name, std::string* message) {
+  offer_.reset();
+  std::optional<std::filesystem::path> file =
+      set_name.empty()
+          ? store_.Latest(run_.first_name(), run_.last_name())
+          : std::optional(store_.FileFor(run_.first_name(), run_.last_name(),
+                                         SetSourceName(set_name, run_.options().set_folder)));
+  if (!file) return false;
+  SavedRun saved = store_.Read(*file, run_.sources(), random_);
+  switch (saved.problem) {
+    case SavedRunProblem::kNone:
+      offer_ = std::move(saved);
+      offer_file_ = *file;
+      return true;
+    case SavedRunProblem::kSetChanged:
+      store_.Discard(*file);
+      *message = SetChangedText(saved.exercise);
+      return false;
+    case SavedRunProblem::kDamaged:
+      // Not a kept exercise this program can take up (damaged, or written by a newer version):
+      // left as it is, and never offered.
+      return false;
+  }
+  return false;
+}
+
+std::string KeptRuns::OfferQuestion() const {
+  return offer_ && offer_->run ? ResumeQuestion(*offer_->run) : std::string();
+}
+
+Effects KeptRuns::TakeUpOffer() {
+  if (!offer_) return {};
+  Effects effects = ResumeRun(std::move(*offer_), run_, random_);
+  offer_.reset();
+  taken_up_from_ = offer_file_;
+  return effects;
+}
+
+void KeptRuns::DeclineOffer(bool forget) {
+  if (offer_ && forget) store_.Discard(offer_file_);
+  offer_.reset();
+}
+
+}  // namespace mx
