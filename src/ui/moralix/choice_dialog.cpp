@@ -22,7 +22,10 @@ QString Spoken(std::string_view text) {
 ChoiceDialog::ChoiceDialog(DialogHost& host, const std::string& question,
                            const std::vector<std::string_view>& answers, int escape_answer,
                            std::string_view check_box, QWidget* parent)
-    : TutorDialog(host, parent), escape_answer_(escape_answer), answer_(escape_answer) {
+    : TutorDialog(host, parent),
+      question_(question),
+      escape_answer_(escape_answer),
+      answer_(escape_answer) {
   setWindowTitle(QStringLiteral("Moralix"));
   auto* text = new QLabel(platform::ToQString(question), this);
   text->setWordWrap(true);

@@ -22,6 +22,7 @@ class ChoiceDialog : public TutorDialog {
                const std::vector<std::string_view>& answers, int escape_answer,
                std::string_view check_box, QWidget* parent);
 
+  const std::string& question() const { return question_; }
   // The index of the answer given.
   int answer() const { return answer_; }
   bool checked() const;
@@ -32,6 +33,7 @@ class ChoiceDialog : public TutorDialog {
   void reject() override;
 
  private:
+  std::string question_;
   std::vector<QPushButton*> buttons_;
   QCheckBox* check_box_ = nullptr;
   int escape_answer_;
