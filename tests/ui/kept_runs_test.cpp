@@ -183,6 +183,21 @@ class KeptRunsTest : public QObject {
     QCOMPARE(KeptFiles(fixture), 1);  // until it is finished, left or kept anew
   }
 
+  void AKeptCopyThatCannotBeWrittenKeepsTheStudentInTheExercise() {
+    TutorFixture fixture;
+    QString set = fixture.WriteSet("SMALL", kSmallSet);
+    ui::MainWindow& window = fixture.OpenReady({"start", set.toStdString()});
+    IntoTheProblems(fixture);
+    // A file where the folder of kept exercises belongs.
+    QVERIFY(WriteFileAtomically(fixture.data_folder() / "Saved", "in the way"));
+    fixture.Action(command::kExit)->trigger();
+    QVERIFY(Answer(fixture, kKeep));
+    QTRY_COMPARE(fixture.messages.messages,
+                 std::vector<std::string>{std::string(kKeepFailedMessage)});
+    QVERIFY(window.isVisible());
+    QVERIFY(fixture.ActionShowing(kSmallSetRight) > 0);
+  }
+
   void AChangedSetIsNotTakenUp() {
     TutorFixture fixture;
     QString set = fixture.WriteSet("SMALL", kSmallSet);
