@@ -15,13 +15,13 @@ void RecordInto(benchmark::State& state, bool full) {
   fs::path folder = BenchFolder(full ? "record-full" : "record-empty");
   fs::path score_file = folder / "Score.mx";
   std::string text = ClassScoreText(250, 80);
-  WriteFileAtomically(score_file, text);
+  if (!WriteFileAtomically(score_file, text)) state.SkipWithError("cannot write");
   std::string collection_text = full ? FullCollectionText() : std::string();
   fs::path collection = folder / "Data.mxo";
   for (auto _ : state) {
     state.PauseTiming();
     if (full) {
-      WriteFileAtomically(collection, collection_text);
+      if (!WriteFileAtomically(collection, collection_text)) state.SkipWithError("cannot write");
     } else {
       fs::remove(collection);
     }
@@ -63,7 +63,9 @@ void BM_SearchTenThousandFolders(benchmark::State& state) {
       }
     }
   }
-  WriteFileAtomically(drive / "5/5/5/5/Score.mx", ClassScoreText(1, 10));
+  if (!WriteFileAtomically(drive / "5/5/5/5/Score.mx", ClassScoreText(1, 10))) {
+    state.SkipWithError("cannot write");
+  }
   RecordingTarget target;
   target.collection_box = "Bench";
   target.folders = {folder / "data", folder / "cloud"};

@@ -5,12 +5,14 @@
 // "max_gap_ms" is the longest time the window's event loop did not run during a recording: the
 // window stays responsive as long as it is short.
 #include <benchmark/benchmark.h>
+#include <stdexcept>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "../collector/bench_data.h"
 #include "platform/fake_services.h"
@@ -35,7 +37,9 @@ class NoFiles : public ui::FileDialogs {
 class Window {
  public:
   explicit Window(const fs::path& data) : printer_(QStringLiteral("/dev/null")) {
-    WriteFileAtomically(data / "Moratally.ini", "[Moratally]\r\nVersion=20190325\r\n");
+    if (!WriteFileAtomically(data / "Moratally.ini", "[Moratally]\r\nVersion=20190325\r\n")) {
+      throw std::runtime_error("cannot write Moratally.ini");
+    }
     ui::TallyStartup startup;
     startup.program_path = QApplication::applicationFilePath();
     startup.folders = {data, data / "cloud"};
@@ -69,7 +73,9 @@ void BM_RecordDriveOf250Students(benchmark::State& state) {
               "\r\n";
     }
     fs::create_directories(drive / ("student" + std::to_string(s)) / "MX");
-    WriteFileAtomically(drive / ("student" + std::to_string(s)) / "MX" / "Score.mx", text);
+    if (!WriteFileAtomically(drive / ("student" + std::to_string(s)) / "MX" / "Score.mx", text)) {
+      throw std::runtime_error("cannot write a score file");
+    }
   }
   fs::path data = folder / "data";
   fs::create_directories(data);
@@ -107,7 +113,9 @@ BENCHMARK(BM_RecordDriveOf250Students)->Unit(benchmark::kMillisecond)->UseRealTi
 
 void BM_OpenPreviewOf250By250(benchmark::State& state) {
   fs::path data = BenchFolder("tally-preview");
-  WriteFileAtomically(data / "Data.mxo", FullCollectionText());
+  if (!WriteFileAtomically(data / "Data.mxo", FullCollectionText())) {
+    state.SkipWithError("cannot write");
+  }
   Window window(data);
   for (auto _ : state) {
     window->RunCommand(tally_command::kPrint);

@@ -12,7 +12,7 @@ namespace {
 void BM_ReportOfFullCollection(benchmark::State& state) {
   std::filesystem::path folder = BenchFolder("report");
   std::filesystem::path collection = folder / "Data.mxo";
-  WriteFileAtomically(collection, FullCollectionText());
+  if (!WriteFileAtomically(collection, FullCollectionText())) state.SkipWithError("cannot write");
   std::size_t bytes = 0;
   for (auto _ : state) {
     ProfileDocument doc = ProfileFile(collection).Load();

@@ -28,8 +28,8 @@ std::string MakeSet(std::size_t bytes, int problems, std::size_t feedback_length
 
 mx::SetSources SourcesFor(const std::string& bytes) {
   mx::SetSources sources;
-  sources.read_file = [&bytes](const std::filesystem::path&, std::size_t) {
-    return std::optional<std::string>(bytes);
+  sources.read_file = [&bytes](const std::filesystem::path&, std::uintmax_t) {
+    return mx::FileValue<std::string>(bytes);
   };
   return sources;
 }

@@ -4,14 +4,20 @@
 #include "../collector/bench_data.h"
 #include "paint_timing.h"
 
+#include <stdexcept>
+
 namespace mx::bench {
 namespace {
+
+void Require(const FileResult& written) {
+  if (!written) throw std::runtime_error(written.Message("write"));
+}
 
 // A data folder with the settings of an earlier run and a class's collection.
 class TallyData {
  public:
   TallyData() : folder_(BenchFolder("tally-startup")) {
-    WriteFileAtomically(folder_ / "Moratally.ini", "[Moratally]\r\nVersion=20190325\r\n");
+    Require(WriteFileAtomically(folder_ / "Moratally.ini", "[Moratally]\r\nVersion=20190325\r\n"));
     ProfileDocument doc;
     for (int e = 0; e < 20; ++e) {
       doc.WriteString(kSetsSection, ExerciseTitle(e), std::to_string(e + 1));
@@ -22,7 +28,7 @@ class TallyData {
       for (int e = 0; e < 20; ++e) scores += static_cast<char>(kScoreByteOffset + (s + e) % 101);
       doc.WriteString(kNamesSection, StudentLast(s) + " " + StudentFirst(s), scores);
     }
-    WriteFileAtomically(folder_ / "Data.mxo", doc.Serialize());
+    Require(WriteFileAtomically(folder_ / "Data.mxo", doc.Serialize()));
   }
   ~TallyData() { std::filesystem::remove_all(folder_); }
   std::vector<std::string> Environment() const {

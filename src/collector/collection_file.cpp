@@ -4,8 +4,10 @@
 
 namespace mx {
 
-std::string CouldNotSaveMessage(const std::string& file) {
-  return "Sorry, but I couldn't save the scores in " + file + ". Your disk may be bad (or full).";
+std::string CouldNotSaveMessage(const FileResult& failure) {
+  std::string text = "Sorry, but I couldn't save the scores in " + failure.path().string();
+  if (failure.error() == FileError::kOther) return text + ". Your disk may be bad (or full).";
+  return text + ": " + failure.Reason() + ".";
 }
 
 int ReadCollectionCount(const ProfileStore& file, std::string_view key) {

@@ -33,8 +33,8 @@ inline constexpr char kSelectionMaskKey[] = "S";
 inline constexpr char kNoScoreByte = '!';
 inline constexpr int kScoreByteOffset = 50;
 
-// The message when a collection-layout file could not be saved.
-std::string CouldNotSaveMessage(const std::string& file);
+// The message when a collection-layout file could not be saved, with the reason.
+std::string CouldNotSaveMessage(const FileResult& failure);
 
 // Which file the main window shows: the one score file read last (Temp.ini) or the collection.
 enum class ViewSource { kScoreFile, kCollection };

@@ -30,8 +30,8 @@ EraseOutcome EraseStudent(const std::optional<std::string>& highlighted,
     }
   }
   file.DeleteKey(kNamesSection, name);
-  if (!file.Commit()) {
-    prompts.ShowMessage(CouldNotSaveMessage(collection.string()));
+  if (FileResult written = file.Commit(); !written) {
+    prompts.ShowMessage(CouldNotSaveMessage(written));
     return EraseOutcome::kNotWritten;
   }
   return EraseOutcome::kErased;

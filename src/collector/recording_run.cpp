@@ -44,6 +44,13 @@ class Run {
     ScoreFileIntake intake =
         ReadScoreFileIntoCollections(score_file, ReadMode::kRecord, collection_, target_.temp_ini);
     counters_.lines += intake.lines_read;
+    if (intake.status != ScoreFileStatus::kRead) {
+      problems_.push_back(intake.read_failure.Message("read"));
+    }
+    for (const std::string& refusal : intake.refusals) problems_.push_back(refusal);
+    for (const FileResult& failure : intake.unwritable) {
+      problems_.push_back(failure.Message("write"));
+    }
     ui_.ShowScoreFile(intake);
     for (const std::string& message : IntakeMessages(intake)) ui_.ShowMessage(message);
     ui_.SetProcessing(false);
@@ -60,6 +67,7 @@ class Run {
     }
     if (!score_file) {
       ui_.SetHeading(kNoScoreFileHeading);
+      problems_.push_back("no score file at " + location.string());
       return;
     }
     RecordFoundFile(*score_file);
@@ -109,6 +117,7 @@ class Run {
   }
 
   const RunCounters& counters() const { return counters_; }
+  std::vector<std::string>& problems() { return problems_; }
 
  private:
   CollectingState& state_;
@@ -116,6 +125,7 @@ class Run {
   const RecordingTarget& target_;
   RecordingUi& ui_;
   RunCounters counters_;
+  std::vector<std::string> problems_;
 };
 
 }  // namespace
@@ -191,6 +201,7 @@ RunResult RunRecording(RecordCommand command, CollectingState& state, const Reco
   if (search || state.drives.IsListedVolume(location)) {
     result.searched = true;
     run.SearchDrive(fs::path(location));
+    if (run.counters().files == 0) run.problems().push_back("no score file found in " + location);
     ui.SetHeading(DriveSummary(run.counters(), location));
     state.drives.MarkRecorded(location);
     result.bring_to_front = command == RecordCommand::kFromDrive;
@@ -199,6 +210,7 @@ RunResult RunRecording(RecordCommand command, CollectingState& state, const Reco
   }
   ui.ShowFirstStudent();
   result.counters = run.counters();
+  result.problems = std::move(run.problems());
   if (result.counters.files > 1) state.location_title = FoundFilesTitle(result.counters.files);
   state.busy = false;
   return result;
@@ -215,7 +227,7 @@ std::optional<fs::path> StoreEmailedScoreFile(const fs::path& data_folder,
   fs::path docs = data_folder / "Docs";
   std::error_code error;
   fs::create_directories(docs, error);
-  if (!WriteFileAtomically(MatchExistingCase(docs / kScoreFileName), score_file_bytes)) {
+  if (!WriteFileAtomically(MatchExistingCase(docs / kScoreFileName), score_file_bytes).ok()) {
     return std::nullopt;
   }
   return docs;

@@ -102,6 +102,10 @@ struct RunResult {
   bool searched = false;  // the location was searched as a drive
   RunCounters counters;
   bool bring_to_front = false;  // command 303 searched a drive: show the window to the teacher
+  // What kept the run from recording everything, one line each: no score file at the location,
+  // score files that could not be read, scores that could not be stored, files that could not be
+  // saved (each with its reason). Empty when everything found was recorded.
+  std::vector<std::string> problems;
 };
 
 // A recording run. A location that is a listed volume (or any folder when search is true) is

@@ -127,11 +127,12 @@ ScoreFileIntake ReadScoreTextIntoCollections(std::string_view score_text, ReadMo
                                              const std::filesystem::path& temp_ini) {
   ScoreFileIntake intake;
   intake.status = ScoreFileStatus::kRead;
-  std::error_code ignored;
-  std::filesystem::remove(temp_ini, ignored);
 
-  ProfileTransaction temp(temp_ini);
+  // The collection's lock first, then Temp.ini's, as every operation on both takes them, so that
+  // two programs never wait for each other's second lock.
   ProfileTransaction target(collection);
+  ProfileTransaction temp(temp_ini, Durability::kUnsynced);
+  temp.Clear();
   CollectionMerger temp_merger(temp, temp_ini.filename().string());
   CollectionMerger target_merger(target, collection.filename().string());
 
@@ -152,24 +153,28 @@ ScoreFileIntake ReadScoreTextIntoCollections(std::string_view score_text, ReadMo
       if (told.insert(refusal).second) intake.refusals.push_back(refusal);
     }
   }
-  if (mode == ReadMode::kRecord && !target.Commit()) {
-    intake.unwritable.push_back(collection.string());
+  if (mode == ReadMode::kRecord) {
+    if (FileResult written = target.Commit(); !written) intake.unwritable.push_back(written);
   }
-  if (!temp.Commit()) intake.unwritable.push_back(temp_ini.string());
+  if (FileResult written = temp.Commit(); !written) {
+    intake.unwritable.push_back(written);
+    std::error_code ignored;
+    std::filesystem::remove(temp_ini, ignored);
+  }
   return intake;
 }
 
 ScoreFileIntake ReadScoreFileIntoCollections(const std::filesystem::path& score_file, ReadMode mode,
                                              const std::filesystem::path& collection,
                                              const std::filesystem::path& temp_ini) {
-  std::optional<std::string> text = ReadWholeFile(score_file);
+  FileValue<std::string> text = ReadWholeFile(score_file, kMaxScoreFileBytes);
   if (!text) {
     std::error_code ignored;
     std::filesystem::remove(temp_ini, ignored);
     ScoreFileIntake intake;
-    std::error_code error;
-    bool exists = std::filesystem::exists(score_file, error);
-    intake.status = exists || error ? ScoreFileStatus::kUnreadable : ScoreFileStatus::kMissing;
+    intake.read_failure = text.result();
+    intake.status = text.result().error() == FileError::kMissing ? ScoreFileStatus::kMissing
+                                                                 : ScoreFileStatus::kUnreadable;
     return intake;
   }
   return ReadScoreTextIntoCollections(*text, mode, collection, temp_ini);
@@ -183,8 +188,8 @@ std::vector<std::string> IntakeMessages(const ScoreFileIntake& intake) {
     for (const std::string& refusal : intake.refusals) text += refusal + "\n";
     messages.push_back(text);
   }
-  for (const std::string& file : intake.unwritable) {
-    messages.push_back(CouldNotSaveMessage(file));
+  for (const FileResult& failure : intake.unwritable) {
+    messages.push_back(CouldNotSaveMessage(failure));
   }
   return messages;
 }

@@ -20,10 +20,11 @@ enum class ScoreFileStatus { kRead, kMissing, kUnreadable };
 
 struct ScoreFileIntake {
   ScoreFileStatus status = ScoreFileStatus::kMissing;
-  int lines_read = 0;                   // every line of the file, whatever became of it
-  std::vector<std::string> faked;       // each faked line once
-  std::vector<std::string> refusals;    // scores that could not be recorded, one line each
-  std::vector<std::string> unwritable;  // files whose changes could not be saved
+  int lines_read = 0;                  // every line of the file, whatever became of it
+  std::vector<std::string> faked;      // each faked line once
+  std::vector<std::string> refusals;   // scores that could not be recorded, one line each
+  std::vector<FileResult> unwritable;  // files whose changes could not be saved, and why
+  FileResult read_failure;             // why the score file could not be read (not kRead)
 };
 
 // An exercise title as a collection keeps it: a title is a key of "Sets", and a key cannot hold
@@ -58,8 +59,9 @@ class CollectionMerger {
 
 // Rebuilds Temp.ini from the score file and, in mode record, merges the file into the
 // collection; then writes Temp.ini's selection mask translated from the collection's. Each file
-// is rewritten once, atomically. A missing or unreadable score file leaves Temp.ini deleted and
-// the collection untouched.
+// is one transaction (the collection's lock, then Temp.ini's, held until both are written), so
+// programs recording into one collection at once never lose each other's students. A missing,
+// unreadable or oversize score file leaves Temp.ini deleted and the collection untouched.
 ScoreFileIntake ReadScoreFileIntoCollections(const std::filesystem::path& score_file, ReadMode mode,
                                              const std::filesystem::path& collection,
                                              const std::filesystem::path& temp_ini);

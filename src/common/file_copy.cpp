@@ -1,16 +1,14 @@
 #include "common/file_copy.h"
 
-#include <optional>
 #include <string>
 #include <system_error>
 
-#include "common/file_io.h"
-
 namespace mx {
 
-bool CopyFileKeepingTime(const std::filesystem::path& from, const std::filesystem::path& to) {
-  std::optional<std::string> bytes = ReadWholeFile(from);
-  if (!bytes || !WriteFileAtomically(to, *bytes)) return false;
+bool CopyFileKeepingTime(const std::filesystem::path& from, const std::filesystem::path& to,
+                         Durability durability) {
+  FileValue<std::string> bytes = ReadWholeFile(from, kMaxScoreFileBytes);
+  if (!bytes || !WriteFileAtomically(to, *bytes, durability)) return false;
   std::error_code error;
   std::filesystem::file_time_type time = std::filesystem::last_write_time(from, error);
   if (!error) std::filesystem::last_write_time(to, time, error);

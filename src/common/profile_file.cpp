@@ -1,6 +1,5 @@
 #include "common/profile_file.h"
 
-#include "common/file_io.h"
 #include "common/text.h"
 
 namespace mx {
@@ -120,12 +119,14 @@ ProfileDocument ProfileDocument::Parse(std::string_view bytes) {
   ProfileDocument document;
   std::size_t start = 0;
   while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
-    std::string_view line = bytes.substr(start, next - start);
-    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    start = next;
+    // A line ends at CR LF, LF or a lone CR.
+    std::size_t end = bytes.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = bytes.size();
+    std::string_view line = bytes.substr(start, end - start);
+    start = end + 1;
+    if (end < bytes.size() && bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') {
+      ++start;
+    }
 
     if (std::optional<std::string_view> name = HeaderName(line)) {
       Section section;
@@ -327,9 +328,31 @@ bool ProfileDocument::DeleteSection(std::string_view section) {
 // ---------------------------------------------------------------------------------------------
 // ProfileFile
 
+namespace {
+
+// The document in the file; a missing file reads as an empty one.
+FileValue<ProfileDocument> ReadDocument(const std::filesystem::path& path) {
+  FileValue<std::string> bytes = ReadWholeFile(path, kMaxScoreFileBytes);
+  if (bytes) return ProfileDocument::Parse(*bytes);
+  if (bytes.result().error() == FileError::kMissing) return ProfileDocument();
+  return bytes.result();
+}
+
+}  // namespace
+
 ProfileDocument ProfileFile::Load() const {
-  std::optional<std::string> bytes = ReadWholeFile(path_);
-  return bytes ? ProfileDocument::Parse(*bytes) : ProfileDocument();
+  return ReadDocument(path_).value_or(ProfileDocument());
+}
+
+FileValue<ProfileDocument> ProfileFile::Read() const {
+  return ReadDocument(path_);
+}
+
+FileResult ProfileFile::Update(const std::function<bool(ProfileStore&)>& change) {
+  ProfileTransaction transaction(path_, durability_);
+  if (!transaction.status()) return transaction.status();
+  if (!change(transaction)) return FileResult(FileError::kOther, path_);
+  return transaction.Commit();
 }
 
 std::string ProfileFile::ReadString(std::string_view section, std::string_view key,
@@ -349,41 +372,56 @@ std::vector<std::string> ProfileFile::ReadSections() const {
   return Load().ReadSections();
 }
 
-template <typename Change>
-bool ProfileFile::Rewrite(Change change) {
-  ProfileDocument document = Load();
-  std::uint64_t revision = document.revision();
-  if (!change(document)) return false;
-  if (document.revision() == revision) return true;
-  return WriteFileAtomically(path_, document.Serialize());
-}
-
 bool ProfileFile::WriteString(std::string_view section, std::string_view key,
                               std::string_view value) {
-  return Rewrite([&](ProfileDocument& d) { return d.WriteString(section, key, value); });
+  return Update([&](ProfileStore& d) { return d.WriteString(section, key, value); }).ok();
 }
 
 bool ProfileFile::DeleteKey(std::string_view section, std::string_view key) {
-  return Rewrite([&](ProfileDocument& d) { return d.DeleteKey(section, key); });
+  return Update([&](ProfileStore& d) { return d.DeleteKey(section, key); }).ok();
 }
 
 bool ProfileFile::DeleteSection(std::string_view section) {
-  return Rewrite([&](ProfileDocument& d) { return d.DeleteSection(section); });
+  return Update([&](ProfileStore& d) { return d.DeleteSection(section); }).ok();
 }
 
 // ---------------------------------------------------------------------------------------------
 // ProfileTransaction
 
-ProfileTransaction::ProfileTransaction(std::filesystem::path path)
-    : path_(std::move(path)), document_(ProfileFile(path_).Load()) {
+ProfileTransaction::ProfileTransaction(std::filesystem::path path, Durability durability)
+    : path_(std::move(path)), durability_(durability) {
+  FileValue<std::unique_ptr<FileLock>> lock = InstalledOsFiles().LockExclusive(LockFileFor(path_));
+  if (!lock) {
+    // The lock file's trouble (a missing or read-only folder) is the file's.
+    status_ = FileResult(lock.result().error(), path_);
+  } else {
+    lock_ = std::move(*lock);
+  }
+  FileValue<ProfileDocument> read = ReadDocument(path_);
+  if (read) {
+    document_ = std::move(*read);
+  } else if (status_) {
+    status_ = read.result();
+  }
   committed_revision_ = document_.revision();
 }
 
-bool ProfileTransaction::Commit() {
-  if (!has_changes()) return true;
-  if (!WriteFileAtomically(path_, document_.Serialize())) return false;
+void ProfileTransaction::Clear() {
+  document_ = ProfileDocument();
   committed_revision_ = document_.revision();
-  return true;
+  cleared_ = true;
+}
+
+FileResult ProfileTransaction::Commit() {
+  if (!has_changes()) return {};
+  if (!status_) return status_;
+  if (FileResult written = WriteFileAtomically(path_, document_.Serialize(), durability_);
+      !written) {
+    return written;
+  }
+  committed_revision_ = document_.revision();
+  cleared_ = false;
+  return {};
 }
 
 std::string ProfileTransaction::ReadString(std::string_view section, std::string_view key,

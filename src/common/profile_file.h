@@ -3,11 +3,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "common/file_io.h"
 
 // Profile files: the INI-style settings and data files of both programs (MX.ini, Moratally.ini,
 // the .mxo score collections, Temp.ini).
@@ -24,7 +28,8 @@
 //   or adds the key at the end of its section; a missing section is added at the end of the file,
 //   and a missing file is created. Writing no value deletes the key; deleting a section removes
 //   its header and all its lines.
-// - Text is Windows-1252 bytes, kept as they are; every line written ends with CR LF.
+// - Text is Windows-1252 bytes, kept as they are; lines may end with CR LF, LF or a lone CR, and
+//   every line written ends with CR LF.
 //
 // Names that these lines cannot hold (empty names, line ends, a key with "=" or beginning with
 // "[" or ";", a section name with "]") are refused: the write returns false and changes nothing,
@@ -134,15 +139,21 @@ class ProfileDocument : public ProfileStore {
 };
 
 // A profile file on disk. Every read loads the file as it is now (another program may have just
-// written it); every write loads it, changes it and replaces it atomically (temporary file in the
-// same folder, then rename).
+// written it); every write is a transaction of its own (see ProfileTransaction).
 class ProfileFile : public ProfileStore {
  public:
-  explicit ProfileFile(std::filesystem::path path) : path_(std::move(path)) {}
+  explicit ProfileFile(std::filesystem::path path, Durability durability = Durability::kSynced)
+      : path_(std::move(path)), durability_(durability) {}
   const std::filesystem::path& path() const { return path_; }
 
   // The file's current contents (empty when missing or unreadable).
   ProfileDocument Load() const;
+  // The same, or why the file cannot be read (a missing file reads as empty).
+  FileValue<ProfileDocument> Read() const;
+
+  // Applies change to the file's current contents in one locked transaction; the file is
+  // rewritten when change returns true and altered the contents.
+  [[nodiscard]] FileResult Update(const std::function<bool(ProfileStore&)>& change);
 
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view default_value = {}) const override;
@@ -154,26 +165,31 @@ class ProfileFile : public ProfileStore {
   bool DeleteSection(std::string_view section) override;
 
  private:
-  template <typename Change>
-  bool Rewrite(Change change);
-
   std::filesystem::path path_;
+  Durability durability_;
 };
 
-// A batch of changes to one profile file inside one operation (recording one score file): the
-// file is read once when the transaction starts, reads see the pending changes, and Commit()
-// applies them all in one atomic rewrite. Changes not committed are discarded.
+// One operation on a profile file (recording one score file): it takes the file's lock (on
+// LockFileFor(path)), reads the file under it, gathers changes that reads see at once, and
+// Commit() applies them all in one atomic rewrite. The lock is held until the transaction ends,
+// so two programs changing one file at once never lose each other's changes. Changes not
+// committed are discarded. A file that cannot be locked or read is never rewritten.
 class ProfileTransaction : public ProfileStore {
  public:
-  explicit ProfileTransaction(std::filesystem::path path);
+  explicit ProfileTransaction(std::filesystem::path path,
+                              Durability durability = Durability::kSynced);
 
   const std::filesystem::path& path() const { return path_; }
   const ProfileDocument& document() const { return document_; }
-  bool has_changes() const { return document_.revision() != committed_revision_; }
+  bool has_changes() const { return cleared_ || document_.revision() != committed_revision_; }
+  // Why the file could not be locked or read, if so.
+  const FileResult& status() const { return status_; }
 
-  // Writes the document when anything changed. False when the file could not be written (the
-  // changes then stay pending).
-  [[nodiscard]] bool Commit();
+  // Starts the file afresh: the next commit writes only what is written from now on.
+  void Clear();
+
+  // Writes the document when anything changed. On failure the changes stay pending.
+  [[nodiscard]] FileResult Commit();
 
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view default_value = {}) const override;
@@ -186,8 +202,12 @@ class ProfileTransaction : public ProfileStore {
 
  private:
   std::filesystem::path path_;
+  Durability durability_;
+  std::unique_ptr<FileLock> lock_;
+  FileResult status_;
   ProfileDocument document_;
   std::uint64_t committed_revision_ = 0;
+  bool cleared_ = false;
 };
 
 }  // namespace mx

@@ -14,6 +14,9 @@ std::string ToUpperAscii(std::string_view text);
 std::string ToLowerAscii(std::string_view text);
 bool IsAsciiLetter(char c);
 bool IsAsciiDigit(char c);
+// Whether Windows-1252 text holds a control character: C0, DEL, or one of the five undefined
+// bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D, which stand for C1 controls.
+bool HasControlBytes(std::string_view text);
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 bool StartsWith(std::string_view text, std::string_view prefix);

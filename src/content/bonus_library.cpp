@@ -4,9 +4,17 @@
 
 namespace mx {
 
+namespace {
+
+// A library holds a few dozen sets of at most 65,002 bytes each.
+constexpr std::uintmax_t kMaxBonusLibraryBytes = 64ull * 1024 * 1024;
+
+}  // namespace
+
 std::optional<ResourceLibrary> OpenBonusLibrary(const std::vector<std::filesystem::path>& folders) {
   for (const std::filesystem::path& folder : folders) {
-    std::optional<std::string> bytes = ReadWholeFile(folder / std::string(kBonusLibraryFileName));
+    FileValue<std::string> bytes =
+        ReadWholeFile(folder / std::string(kBonusLibraryFileName), kMaxBonusLibraryBytes);
     if (!bytes) continue;
     if (std::optional<ResourceLibrary> library = ResourceLibrary::Parse(std::move(*bytes))) {
       return library;

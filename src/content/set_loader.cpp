@@ -31,13 +31,13 @@ std::optional<std::string> ReadData(const std::string& name, SetOptions& options
     } else {
       options.set_folder = std::string(path.begin(), last.base());
     }
-    auto read = sources.read_file ? sources.read_file
-                                  : [](const std::filesystem::path& p, std::size_t limit) {
-                                      return ReadFileLimited(p, limit);
-                                    };
-    std::optional<std::string> data = read(PathFromCp1252(path), kMaxSetBytes);
-    if (!data) *error = LoadError::kUnreadable;
-    return data;
+    std::filesystem::path file = PathFromCp1252(path);
+    FileValue<std::string> data = sources.read_file ? sources.read_file(file, kMaxSetBytes)
+                                                    : ReadWholeFile(file, kMaxSetBytes);
+    if (data) return std::move(*data);
+    *error = data.result().error() == FileError::kTooLarge ? LoadError::kTooLarge
+                                                           : LoadError::kUnreadable;
+    return std::nullopt;
   }
   options.from_resources = true;
   options.set_folder.clear();

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/file_result.h"
 #include "common/random.h"
 #include "content/resources.h"
 #include "content/set_options.h"
@@ -21,9 +22,8 @@ struct SetSources {
   const ResourceIndex* builtin = nullptr;
   // Opens the bonus library for one load; nullopt when it is missing or unreadable.
   std::function<std::optional<ResourceLibrary>()> open_bonus;
-  // Reads a set file; returns at most limit + 1 bytes so an oversize file is recognised. Empty
-  // function: the real file system.
-  std::function<std::optional<std::string>(const std::filesystem::path&, std::size_t limit)>
+  // Reads a set file, refusing one larger than limit. Empty function: the real file system.
+  std::function<FileValue<std::string>(const std::filesystem::path&, std::uintmax_t limit)>
       read_file;
 };
 

@@ -18,6 +18,11 @@ std::string RightAligned(const std::string& text, std::size_t width) {
 
 std::string CsvField(std::string_view cp1252) {
   std::string text = Cp1252ToUtf8(cp1252);
+  // A spreadsheet runs a cell that begins with one of these as a formula; a leading quote makes
+  // it text.
+  if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) {
+    text.insert(0, "'");
+  }
   if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
   std::string quoted = "\"";
   for (char c : text) {
@@ -105,8 +110,8 @@ std::string BuildReport(const ReportInput& input, const ProfileStore& source) {
   return text;
 }
 
-bool WriteReportFile(const std::filesystem::path& data_folder, std::string_view text) {
-  return WriteFileAtomically(data_folder / kReportFileName, text);
+FileResult WriteReportFile(const std::filesystem::path& data_folder, std::string_view text) {
+  return WriteFileAtomically(data_folder / kReportFileName, text, Durability::kUnsynced);
 }
 
 std::string BuildCsvReport(const std::vector<std::string>& exercises,

@@ -51,7 +51,7 @@ ReportGrid BuildReportGrid(const std::vector<std::string>& exercises,
 std::string BuildReport(const ReportInput& input, const ProfileStore& source);
 
 // Writes the report to "Temp.txt" in the data folder (replacing it atomically).
-bool WriteReportFile(const std::filesystem::path& data_folder, std::string_view text);
+FileResult WriteReportFile(const std::filesystem::path& data_folder, std::string_view text);
 
 // The class grid as RFC 4180 CSV in UTF-8: a header row ("Student", the exercise titles,
 // "Average"), then one row per student with the scores and the average. Lines end with CR LF.

@@ -46,7 +46,8 @@ std::string ReportNotSavedMessage(const fs::path& file) {
 ScoreProcessor::ScoreProcessor(TallyStart start, TallyHost& host)
     : start_(std::move(start)),
       host_(host),
-      settings_file_(start_.folders.data_folder / kMoratallySettingsFileName) {
+      settings_file_(start_.folders.data_folder / kMoratallySettingsFileName,
+                     Durability::kUnsynced) {
   if (!start_.today) {
     start_.today = [] { return ToLocalDateTime(std::chrono::system_clock::now()); };
   }
@@ -89,9 +90,11 @@ void ScoreProcessor::Start() {
     if (!parameters.empty()) parameters += ' ';
     parameters += argument;
   }
-  ProfileTransaction keys(settings_file());
-  WriteStartupKeys(keys, start_.program, start_.folders.data_folder, parameters);
-  if (!keys.Commit()) host_.ShowMessage(SettingsNotSavedMessage(settings_file()));
+  {
+    ProfileTransaction keys(settings_file(), Durability::kUnsynced);
+    WriteStartupKeys(keys, start_.program, start_.folders.data_folder, parameters);
+    if (!keys.Commit()) host_.ShowMessage(SettingsNotSavedMessage(settings_file()));
+  }
 
   ProfileDocument loaded = settings_file_.Load();
   fs::path cloud = start_.folders.cloud_folder;
@@ -127,10 +130,13 @@ void ScoreProcessor::Start() {
 }
 
 void ScoreProcessor::Exit() {
-  ProfileTransaction settings(settings_file());
-  SaveExitSettings(settings, screen_.location_box,
-                   CollectionBoxText(screen_.collection_box, start_.folders), !selection_.active());
-  if (!settings.Commit()) host_.ShowMessage(SettingsNotSavedMessage(settings_file()));
+  {
+    ProfileTransaction settings(settings_file(), Durability::kUnsynced);
+    SaveExitSettings(settings, screen_.location_box,
+                     CollectionBoxText(screen_.collection_box, start_.folders),
+                     !selection_.active());
+    if (!settings.Commit()) host_.ShowMessage(SettingsNotSavedMessage(settings_file()));
+  }
   RunCloudCopying();
 }
 
@@ -270,10 +276,12 @@ void ScoreProcessor::ShowSelectedExercises(const std::vector<std::string>& highl
     return;
   }
   ProfileTransaction collection(files->collection);
-  ProfileTransaction temp(files->temp_ini);
+  ProfileTransaction temp(files->temp_ini, Durability::kUnsynced);
   selection_ = SelectExercises(highlighted, selection_, screen_.source, collection, temp);
   for (ProfileTransaction* file : {&collection, &temp}) {
-    if (!file->Commit()) host_.ShowMessage(CouldNotSaveMessage(file->path().string()));
+    if (FileResult written = file->Commit(); !written) {
+      host_.ShowMessage(CouldNotSaveMessage(written));
+    }
   }
   if (selection_.active()) {
     screen_.selected_exercises = true;

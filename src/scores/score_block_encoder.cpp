@@ -73,11 +73,12 @@ std::string EncodeScoreBlock(std::string_view file_bytes, std::string_view first
   return text;
 }
 
-std::optional<std::string> EncodeScoreFile(const std::filesystem::path& score_file,
-                                           std::string_view first_name, std::string_view last_name,
-                                           std::chrono::year_month_day date) {
-  std::optional<std::string> bytes = ReadFileLimited(score_file, kLargestEncodedFile);
-  if (!bytes || bytes->empty() || bytes->size() > kLargestEncodedFile) return std::nullopt;
+FileValue<std::string> EncodeScoreFile(const std::filesystem::path& score_file,
+                                       std::string_view first_name, std::string_view last_name,
+                                       std::chrono::year_month_day date) {
+  FileValue<std::string> bytes = ReadWholeFile(score_file, kLargestEncodedFile);
+  if (!bytes) return bytes;
+  if (bytes->empty()) return FileResult(FileError::kEmpty, score_file);
   return EncodeScoreBlock(*bytes, first_name, last_name, date);
 }
 

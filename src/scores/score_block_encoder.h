@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/file_result.h"
+
 // The e-mailed score block: the whole score file as plain text that survives mail programs,
 // between two marker lines, with instructions around it.
 namespace mx {
@@ -26,10 +28,10 @@ std::string FormatBlockDate(std::chrono::year_month_day date);
 std::string EncodeScoreBlock(std::string_view file_bytes, std::string_view first_name,
                              std::string_view last_name, std::chrono::year_month_day date);
 
-// Reads the score file and encodes it; nullopt (show kErrorReadingFile) when it cannot be read,
-// is empty or is larger than kLargestEncodedFile bytes.
-std::optional<std::string> EncodeScoreFile(const std::filesystem::path& score_file,
-                                           std::string_view first_name, std::string_view last_name,
-                                           std::chrono::year_month_day date);
+// Reads the score file and encodes it; fails (show kErrorReadingFile) when it cannot be read, is
+// empty or is larger than kLargestEncodedFile bytes.
+FileValue<std::string> EncodeScoreFile(const std::filesystem::path& score_file,
+                                       std::string_view first_name, std::string_view last_name,
+                                       std::chrono::year_month_day date);
 
 }  // namespace mx

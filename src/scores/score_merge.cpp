@@ -44,12 +44,12 @@ bool MergeScoreFiles(const fs::path& local_file, const fs::path& other_folder,
   if (!local_time) return CopyFileKeepingTime(other_file, local_file);
   if (!other_time) return CopyFileKeepingTime(local_file, other_file);
 
-  std::optional<std::string> local_text = ReadWholeFile(local_file);
+  FileValue<std::string> local_text = ReadWholeFile(local_file, kMaxScoreFileBytes);
   if (!local_text) {
     if (turn_sync_off) turn_sync_off();
     return false;
   }
-  std::optional<std::string> other_text = ReadWholeFile(other_file);
+  FileValue<std::string> other_text = ReadWholeFile(other_file, kMaxScoreFileBytes);
   if (!other_text) return false;
 
   // Whole lines are looked up in a set first; a line not found there is searched for in the
@@ -71,7 +71,7 @@ bool MergeScoreFiles(const fs::path& local_file, const fs::path& other_folder,
   if (!missing.empty()) {
     char last = local_text->empty() ? '\n' : local_text->back();
     if (last != '\r' && last != '\n') missing.insert(0, "\r\n");
-    ok = AppendToFile(local_file, missing);
+    ok = AppendToFile(local_file, missing).ok();
   }
   if (*other_time < *local_time) ok = CopyFileKeepingTime(local_file, other_file) && ok;
   return ok;

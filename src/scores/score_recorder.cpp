@@ -59,7 +59,7 @@ bool DiskScoreFileSystem::LacksFinalLineEnd(const std::filesystem::path& file) {
   return last != '\r' && last != '\n';
 }
 
-bool DiskScoreFileSystem::Append(const std::filesystem::path& file, std::string_view bytes) {
+FileResult DiskScoreFileSystem::Append(const std::filesystem::path& file, std::string_view bytes) {
   return AppendToFile(file, bytes);
 }
 
@@ -87,7 +87,7 @@ bool AppendScoreRecord(const std::filesystem::path& data_folder, std::string_vie
     if (services.files.LacksFinalLineEnd(score_file)) bytes = "\r\n";
     bytes += record;
     bytes += "\r\n";
-    if (services.files.Append(score_file, bytes)) return true;
+    if (services.files.Append(score_file, bytes).ok()) return true;
   }
   services.alerts.ShowMessage(std::string(kRecordFailedMessage));
   return false;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/file_result.h"
 #include "common/random.h"
 
 // Appending a score record to Score.mx when the student completes an exercise. The recorder
@@ -34,8 +35,8 @@ class ScoreFileSystem {
   virtual WriteTestOutcome CreateEmptyFile(const std::filesystem::path& file) = 0;
   // True when the file exists, is not empty and does not end with CR or LF.
   virtual bool LacksFinalLineEnd(const std::filesystem::path& file) = 0;
-  // Appends the bytes with a single write (creating the file when missing).
-  virtual bool Append(const std::filesystem::path& file, std::string_view bytes) = 0;
+  // Appends the bytes (creating the file when missing); a failed append leaves no part of them.
+  virtual FileResult Append(const std::filesystem::path& file, std::string_view bytes) = 0;
 };
 
 // The real disk.
@@ -44,7 +45,7 @@ class DiskScoreFileSystem : public ScoreFileSystem {
   void CreateFolder(const std::filesystem::path& folder) override;
   WriteTestOutcome CreateEmptyFile(const std::filesystem::path& file) override;
   bool LacksFinalLineEnd(const std::filesystem::path& file) override;
-  bool Append(const std::filesystem::path& file, std::string_view bytes) override;
+  FileResult Append(const std::filesystem::path& file, std::string_view bytes) override;
 };
 
 // How the recorder speaks to the student.

@@ -11,10 +11,10 @@ LeaveStep KeptRuns::PlanLeave(LeaveCause cause, LeavePreference preference) cons
   return mx::PlanLeave(run_.loaded(), cause, preference);
 }
 
-bool KeptRuns::Keep() {
-  if (!store_.Save(run_, random_)) return false;
-  taken_up_from_.clear();
-  return true;
+FileResult KeptRuns::Keep() {
+  FileResult saved = store_.Save(run_, random_);
+  if (saved) taken_up_from_.clear();
+  return saved;
 }
 
 void KeptRuns::Drop() {

@@ -18,8 +18,8 @@ class KeptRuns {
 
   // Leaving the exercise under way: what to do, given who leaves and the student's preference.
   LeaveStep PlanLeave(LeaveCause cause, LeavePreference preference) const;
-  // Keeps the exercise under way for later; false when it could not be written.
-  bool Keep();
+  // Keeps the exercise under way for later; says why when it could not be written.
+  FileResult Keep();
   // Leaves the exercise under way: a copy kept of it before is forgotten too.
   void Drop();
   // Before another set is loaded, or at closing: forgets the kept copy that a finished exercise

@@ -37,6 +37,11 @@ LeaveStep PlanLeave(bool under_way, LeaveCause cause, LeavePreference preference
   return LeaveStep::kAsk;
 }
 
+std::string KeepFailedText(std::string_view reason) {
+  return "Sorry, your progress could not be saved in the data folder (" + std::string(reason) +
+         "), so the exercise stays open.";
+}
+
 std::string ResumeQuestion(const ExerciseRun& run) {
   std::string text = "Welcome back, " + run.first_name() + "! You left the exercise \"" +
                      run.exercise_name() + "\" unfinished";

@@ -35,9 +35,8 @@ inline constexpr std::string_view kKeepForLaterButton = "&Keep it for later";
 inline constexpr std::string_view kLeaveItButton = "&Leave it";
 inline constexpr std::string_view kStayButton = "&Stay";
 inline constexpr std::string_view kRememberLeaveChoice = "&Do the same next time without asking";
-// When the kept copy could not be written (the student stays).
-inline constexpr std::string_view kKeepFailedMessage =
-    "Sorry, your progress could not be saved in the data folder, so the exercise stays open.";
+// When the kept copy could not be written (the student stays in the exercise); reason: why.
+std::string KeepFailedText(std::string_view reason);
 
 // The offer to take up an exercise kept for later, naming it and how far the student got.
 std::string ResumeQuestion(const ExerciseRun& run);

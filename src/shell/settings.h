@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/profile_file.h"
 
@@ -27,6 +29,9 @@ class Settings {
   // Writes the value, creating the file and section when missing. Failures are ignored.
   void WriteSetting(std::string_view key, std::string_view value);
   void WriteSetting(std::string_view key, int value);
+  // Writes several values in one rewrite of the file.
+  void WriteSettings(
+      std::initializer_list<std::pair<std::string_view, std::string_view>> key_values);
 
  private:
   ProfileFile file_;

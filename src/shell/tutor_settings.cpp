@@ -75,10 +75,10 @@ int ReadFontHeight(const Settings& settings, int automatic_height) {
 
 void WriteStartRecord(Settings& settings, std::string_view program_path,
                       std::string_view data_folder, std::string_view parameters) {
-  settings.WriteSetting(key::kVersion, kVersionDate);
-  settings.WriteSetting(key::kProgram, program_path);
-  settings.WriteSetting(key::kDataPath, data_folder);
-  settings.WriteSetting(key::kParms, parameters);
+  settings.WriteSettings({{key::kVersion, kVersionDate},
+                          {key::kProgram, program_path},
+                          {key::kDataPath, data_folder},
+                          {key::kParms, parameters}});
 }
 
 bool SettingsAreNew(const Settings& settings) {
@@ -94,8 +94,9 @@ bool SyncSettingsFile(const std::filesystem::path& settings_file,
   std::filesystem::file_time_type cloud_time = TimeOf(cloud_file);
   if (local_time == cloud_time) return true;
   std::filesystem::create_directories(cloud_folder / "MX", error);
-  if (cloud_time < local_time) return CopyFileKeepingTime(settings_file, cloud_file);
-  return CopyFileKeepingTime(cloud_file, settings_file);
+  if (cloud_time < local_time)
+    return CopyFileKeepingTime(settings_file, cloud_file, Durability::kUnsynced);
+  return CopyFileKeepingTime(cloud_file, settings_file, Durability::kUnsynced);
 }
 
 }  // namespace mx

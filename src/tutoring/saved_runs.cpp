@@ -45,8 +45,8 @@ std::filesystem::path SavedRunStore::FileOf(const ExerciseRun& run) const {
   return FileFor(run.first_name(), run.last_name(), sets.empty() ? "" : sets.front().source);
 }
 
-bool SavedRunStore::Save(const ExerciseRun& run, const Random& random) const {
-  if (!run.loaded() || run.sets_read().empty()) return false;
+FileResult SavedRunStore::Save(const ExerciseRun& run, const Random& random) const {
+  if (!run.loaded() || run.sets_read().empty()) return FileResult(FileError::kEmpty, FileOf(run));
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
   return WriteFileAtomically(FileOf(run), SaveRunSnapshot(run, random));
@@ -75,10 +75,8 @@ std::optional<std::filesystem::path> SavedRunStore::Latest(const std::string& fi
 
 SavedRun SavedRunStore::Read(const std::filesystem::path& file, const SetSources& sources,
                              Random& random) const {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return {};
-  std::optional<std::string> bytes = ReadFileLimited(file, kMaxRunSnapshotBytes);
-  if (!bytes || bytes->size() > kMaxRunSnapshotBytes) return {};
+  FileValue<std::string> bytes = ReadWholeFile(file, kMaxRunSnapshotBytes);
+  if (!bytes) return {};
   SavedRun saved = ReadRunSnapshot(*bytes, sources, random);
   // A file copied in under another student's or exercise's name is not the one asked for.
   if (saved.problem != SavedRunProblem::kDamaged &&

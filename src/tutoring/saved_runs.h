@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "common/file_result.h"
 #include "tutoring/run_snapshot.h"
 
 // Runs kept for later: one file per student and exercise in the folder "Saved" of the data
@@ -27,8 +28,8 @@ class SavedRunStore {
   std::filesystem::path FileOf(const ExerciseRun& run) const;
 
   // Saves the engine's run (a set must be under way) with the generator's state, replacing the
-  // file of the same student and exercise; false when it could not be written.
-  bool Save(const ExerciseRun& run, const Random& random) const;
+  // file of the same student and exercise; says why when it could not be written.
+  FileResult Save(const ExerciseRun& run, const Random& random) const;
   // The student's most recently saved run, if any.
   std::optional<std::filesystem::path> Latest(const std::string& first_name,
                                               const std::string& last_name) const;

@@ -54,7 +54,7 @@ inline void WriteText(const std::filesystem::path& path, const std::string& text
 }
 
 inline std::string ReadText(const std::filesystem::path& path) {
-  return ReadWholeFile(path).value_or("<missing>");
+  return ReadWholeFile(path, kMaxScoreFileBytes).value_or("<missing>");
 }
 
 // Records every message and question; questions take their answers from a queue (No when it is

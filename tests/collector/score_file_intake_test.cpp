@@ -260,7 +260,7 @@ TEST_F(IntakeTest, AnUnwritableCollectionIsReported) {
   ASSERT_EQ(IntakeMessages(intake).size(), 1u);
   EXPECT_EQ(IntakeMessages(intake)[0], "Sorry, but I couldn't save the scores in " +
                                            (folder_ / "no such folder/Data.mxo").string() +
-                                           ". Your disk may be bad (or full).");
+                                           ": its folder does not exist.");
   EXPECT_TRUE(ProfileFile(temp_ini_).HasKey(kNamesSection, "Lee Ann"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 using testing::TempFolder;
 
 std::string Read(const fs::path& path) {
-  return ReadWholeFile(path).value_or("<missing>");
+  return ReadWholeFile(path, kMaxScoreFileBytes).value_or("<missing>");
 }
 
 TEST(ProfileDocumentTest, ReadsNamesWithoutRegardToCaseOrBlanks) {
@@ -170,6 +171,19 @@ TEST(ProfileDocumentTest, RefusesNamesAndValuesThatLinesCannotHold) {
             "1");
 }
 
+TEST(ProfileDocumentTest, TakesCrLfLfAndLoneCrAsLineEnds) {
+  for (const char* end : {"\r\n", "\n", "\r"}) {
+    SCOPED_TRACE(::testing::PrintToString(end));
+    std::string e = end;
+    ProfileDocument doc = ProfileDocument::Parse("[Misc]" + e + "Number of sets=2" + e + e +
+                                                 "[Sets]" + e + "Logic=1" + e + "Ethics=2");
+    EXPECT_EQ(doc.ReadInt("Misc", "Number of sets", 0), 2);
+    EXPECT_EQ(doc.ReadKeys("Sets"), (std::vector<std::string>{"Logic", "Ethics"}));
+    EXPECT_EQ(doc.Serialize(),
+              "[Misc]\r\nNumber of sets=2\r\n\r\n[Sets]\r\nLogic=1\r\nEthics=2\r\n");
+  }
+}
+
 TEST(ProfileFileTest, CreatesTheFileOnFirstWriteAndReplacesItAtomically) {
   TempFolder folder;
   fs::path path = folder.path() / "Moratally.ini";
@@ -186,10 +200,13 @@ TEST(ProfileFileTest, CreatesTheFileOnFirstWriteAndReplacesItAtomically) {
   EXPECT_EQ(file.ReadInt("Moratally", "Syncing", 7), 7);
   EXPECT_TRUE(file.DeleteSection("MORATALLY"));
   EXPECT_EQ(Read(path), "");
-  // Only the file itself is left: every rewrite went through a renamed temporary file.
-  int entries = 0;
-  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.path())) ++entries;
-  EXPECT_EQ(entries, 1);
+  // Only the file and its lock file are left: every rewrite went through a renamed temporary file.
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder.path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".Moratally.ini.lock", "Moratally.ini"}));
 
   EXPECT_FALSE(ProfileFile(folder.path() / "missing" / "x.ini").WriteString("A", "k", "v"));
   EXPECT_FALSE(fs::exists(folder.path() / "missing"));
@@ -244,14 +261,35 @@ TEST(ProfileTransactionTest, GathersWritesIntoOneRewrite) {
 
 TEST(ProfileTransactionTest, AFailedCommitKeepsThePendingChanges) {
   TempFolder folder;
-  fs::path path = folder.path() / "gone" / "Data.mxo";
+  fs::path path = folder.path() / "Data.mxo";
+  ASSERT_TRUE(WriteFileAtomically(path, "[Misc]\r\n"));
+  fs::permissions(path, fs::perms::owner_read);
   ProfileTransaction batch(path);
   ASSERT_TRUE(batch.WriteString("Misc", "Version", "1"));
-  EXPECT_FALSE(batch.Commit());
+  FileResult refused = batch.Commit();
+  EXPECT_EQ(refused.error(), FileError::kNotWritable);
+  EXPECT_EQ(refused.Message("write"), "cannot write " + path.string() + ": it is write-protected");
   EXPECT_TRUE(batch.has_changes());
-  fs::create_directories(path.parent_path());
+  EXPECT_EQ(Read(path), "[Misc]\r\n");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
   ASSERT_TRUE(batch.Commit());
   EXPECT_EQ(Read(path), "[Misc]\r\nVersion=1\r\n");
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(ProfileTransactionTest, AFileThatCannotBeReadIsNeverRewritten) {
+  TempFolder folder;
+  fs::path path = folder.path() / "Data.mxo";
+  fs::create_directory(path);  // not a file: reading it fails
+  {
+    ProfileTransaction batch(path);
+    EXPECT_EQ(batch.status().error(), FileError::kNotRegular);
+    ASSERT_TRUE(batch.WriteString("Misc", "Version", "1"));
+    EXPECT_EQ(batch.Commit().error(), FileError::kNotRegular);
+  }
+  EXPECT_TRUE(fs::is_directory(path));
+  EXPECT_FALSE(ProfileFile(path).WriteString("Misc", "Version", "1"));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ const std::map<int, std::vector<std::string>>& Books() {
 }
 
 std::optional<ResourceLibrary> OpenBonus() {
-  std::optional<std::string> bytes = ReadWholeFile(MX_BONUS_LIBRARY);
+  FileValue<std::string> bytes = ReadWholeFile(MX_BONUS_LIBRARY, kMaxScoreFileBytes);
   if (!bytes) return std::nullopt;
   return ResourceLibrary::Parse(std::move(*bytes));
 }

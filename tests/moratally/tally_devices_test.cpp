@@ -156,8 +156,9 @@ class TallyDevicesTest : public QObject {
     TallyFixture fixture;
     std::filesystem::path content = fixture.home.home() / "content";
     std::filesystem::create_directories(content / "Period 2" / "MX");
-    WriteFileAtomically(content / "Period 2" / "MX" / "Score.mx",
-                        ScoreFileText({{"Lee", "Ann", "Logic", 90}, {"Lee", "Ann", "Kant", 70}}));
+    QVERIFY(WriteFileAtomically(
+        content / "Period 2" / "MX" / "Score.mx",
+        ScoreFileText({{"Lee", "Ann", "Logic", 90}, {"Lee", "Ann", "Kant", 70}})));
     QString image = platform::PathToQString(fixture.home.home() / "stick.img");
     QString mount_point = platform::PathToQString(fixture.home.home() / "stick");
     std::filesystem::create_directories(fixture.home.home() / "stick");

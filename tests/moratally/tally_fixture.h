@@ -73,14 +73,16 @@ class TallyFixture {
   void WriteSettings(const std::vector<std::string>& lines) {
     std::string text = "[Moratally]\r\nVersion=20190325\r\n";
     for (const std::string& line : lines) text += line + "\r\n";
-    WriteFileAtomically(data_folder() / "Moratally.ini", text);
+    QVERIFY(WriteFileAtomically(data_folder() / "Moratally.ini", text));
   }
 
   // A folder (below the home) holding a score file of these records.
   std::filesystem::path ScoreFolder(const std::string& name, const std::vector<Score>& scores) {
     std::filesystem::path folder = home.home() / name;
     std::filesystem::create_directories(folder);
-    WriteFileAtomically(folder / "Score.mx", ScoreFileText(scores));
+    if (!WriteFileAtomically(folder / "Score.mx", ScoreFileText(scores))) {
+      qFatal("cannot write a score file");
+    }
     return folder;
   }
 
@@ -104,7 +106,7 @@ class TallyFixture {
   }
   ui::TallyWindow& window() { return *window_; }
   std::string ReadData(const std::string& name) const {
-    return ReadWholeFile(data_folder() / name).value_or("<missing>");
+    return ReadWholeFile(data_folder() / name, kMaxScoreFileBytes).value_or("<missing>");
   }
 
   DesktopHome home;

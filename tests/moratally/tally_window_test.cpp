@@ -199,7 +199,7 @@ class TallyWindowTest : public QObject {
     const ui::TallyControls& c = window.controls();
     std::filesystem::path drive = fixture.home.home() / "stick";
     std::filesystem::create_directories(drive / "MX");
-    WriteFileAtomically(drive / "MX" / "Score.mx", ScoreFileText(kClass));
+    QVERIFY(WriteFileAtomically(drive / "MX" / "Score.mx", ScoreFileText(kClass)));
     QString mount_point = platform::PathToQString(drive.string());
 
     fixture.drives.Plug(mount_point, QStringLiteral("stick"));
@@ -265,8 +265,9 @@ class TallyWindowTest : public QObject {
 
     fixture.files.saves.push_back(platform::PathToQString(fixture.home.home() / "class.csv"));
     preview->RunCommand(ui::preview_command::kSaveCsv);
-    QVERIFY(StartsWith(ReadWholeFile(fixture.home.home() / "class.csv").value_or(""),
-                       "Student,Ethics,Logic,Average\r\n"));
+    QVERIFY(StartsWith(
+        ReadWholeFile(fixture.home.home() / "class.csv", kMaxScoreFileBytes).value_or(""),
+        "Student,Ethics,Logic,Average\r\n"));
 
     preview->RunCommand(ui::preview_command::kPrint);  // into the fixture's PDF file
     QTRY_VERIFY(window.preview() == nullptr);          // printed: the preview closes

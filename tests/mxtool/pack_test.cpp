@@ -31,7 +31,8 @@ TEST(MxtoolPack, UnpackAndPackReproduceTheFileAndErrorsNameTheLine) {
       Tool({"pack", (folder / "b.mxs").string(), "-o", (folder / "B2.MC2").string()}, &out, &err),
       0)
       << err;
-  EXPECT_EQ(ReadWholeFile(folder / "B2.MC2"), ReadWholeFile(folder / "BASIC.MC2"));
+  EXPECT_EQ(ReadWholeFile(folder / "B2.MC2", kMaxSetSourceBytes).value_or("1"),
+            ReadWholeFile(folder / "BASIC.MC2", kMaxSetSourceBytes).value_or("2"));
 
   ASSERT_TRUE(WriteFileAtomically(folder / "bad.mxs", "%%reading\nfine\n%%wrong\n"));
   EXPECT_EQ(

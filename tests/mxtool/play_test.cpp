@@ -132,6 +132,41 @@ TEST(MxtoolPlay, AnExerciseEndingAtZeroEndsWithoutAScore) {
   EXPECT_FALSE(std::filesystem::exists(data / "Score.mx"));
 }
 
+// Plays a set answering every problem right, and quits at the end.
+ToolRun PlayRight(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  StudentInput student(out, [](const std::string& block) {
+    if (block.find("# Congratulations") == 0) return std::string("q");
+    std::size_t right = block.find("} \tr1");
+    if (right == std::string::npos || block.find("{0}") != std::string::npos)
+      return std::string("0");
+    return std::string(1, block[right - 1]);
+  });
+  std::istream in(&student);
+  tool::Io io{in, out, err};
+  int code = tool::RunTool(args, io);
+  return {code, out.str(), err.str()};
+}
+
+TEST(MxtoolPlay, OpensNativePathsAndFailsWhenTheScoreIsNotRecorded) {
+  testing::FixtureSets fixtures;
+  // A file name that Windows-1252 cannot spell.
+  std::filesystem::path native = fixtures.folder() / u8"\u00dcbung \u65e5\u672c.MC2";
+  std::filesystem::copy_file(fixtures.folder() / "FIVE.MC2", native);
+  std::filesystem::path data = fixtures.folder() / "data";
+  ToolRun recorded = PlayRight({"play", native.string(), "--data", data.string()});
+  EXPECT_EQ(recorded.code, 0) << recorded.err;
+  EXPECT_EQ(recorded.out.rfind("# Five Problems\n", 0), 0u) << recorded.out.substr(0, 200);
+  EXPECT_TRUE(std::filesystem::exists(data / "Score.mx"));
+
+  // The data folder cannot be made (a file stands in its way): the score is lost, and said so.
+  std::filesystem::path blocked = fixtures.folder() / "FIVE.MC2" / "data";
+  ToolRun lost = PlayRight({"play", native.string(), "--data", blocked.string()});
+  EXPECT_EQ(lost.code, 1);
+  EXPECT_NE(lost.out.find("! Sorry, but I couldn\u2019t record your score."), std::string::npos);
+  EXPECT_NE(lost.err.find("mxtool play: the score could not be recorded in"), std::string::npos);
+}
+
 TEST(MxtoolList, PrintsTheBooksThenTheBonusBook) {
   tool::ProgramFolder() = MX_PROGRAM_FOLDER;  // where Bonus.mxx is built
   ToolRun run = Tool({"list"}, "");

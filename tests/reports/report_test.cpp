@@ -99,6 +99,13 @@ TEST(ReportTest, ExportsTheGridAsCsv) {
             "Lee Ann,100,70,85.00\r\n"
             "M\xC3\xBCller J\xC3\xB6rg,,,\r\n"
             "Cruz Cy,0,0,0.00\r\n");
+  // Anyone can make a genuine record with any title: a cell that a spreadsheet would run as a
+  // formula is made text.
+  for (const char* formula : {"=1+1", "+1", "-1", "@SUM(A1)", "\t=1"}) {
+    SCOPED_TRACE(formula);
+    EXPECT_EQ(BuildCsvReport({formula}, {}, ClassCollection()),
+              "Student,'" + std::string(formula) + ",Average\r\n");
+  }
 }
 
 }  // namespace

@@ -84,16 +84,17 @@ TEST(EncodeScoreBlock, TheWholeText) {
 TEST(EncodeScoreFile, SizeLimitsAndMissingFile) {
   testing::TempFolder temp;
   std::filesystem::path file = temp.path() / "Score.mx";
-  EXPECT_FALSE(EncodeScoreFile(file, "Ann", "Lee", kDate));
+  EXPECT_EQ(EncodeScoreFile(file, "Ann", "Lee", kDate).result().error(), FileError::kMissing);
   ASSERT_TRUE(WriteFileAtomically(file, ""));
-  EXPECT_FALSE(EncodeScoreFile(file, "Ann", "Lee", kDate));
+  EXPECT_EQ(EncodeScoreFile(file, "Ann", "Lee", kDate).result().error(), FileError::kEmpty);
   std::string largest(1048575, 'x');
   ASSERT_TRUE(WriteFileAtomically(file, largest));
-  std::optional<std::string> text = EncodeScoreFile(file, "Ann", "Lee", kDate);
+  FileValue<std::string> text = EncodeScoreFile(file, "Ann", "Lee", kDate);
   ASSERT_TRUE(text);
   EXPECT_EQ(*text, EncodeScoreBlock(largest, "Ann", "Lee", kDate));
   ASSERT_TRUE(WriteFileAtomically(file, largest + "x"));
-  EXPECT_FALSE(EncodeScoreFile(file, "Ann", "Lee", kDate));
+  EXPECT_EQ(EncodeScoreFile(file, "Ann", "Lee", kDate).result().Reason(),
+            "it is larger than 1,048,575 bytes");
   EXPECT_EQ(kErrorReadingFile, "Error reading file");
 }
 

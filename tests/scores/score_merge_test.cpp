@@ -26,7 +26,9 @@ class MergeScoreFilesTest : public ::testing::Test {
     ASSERT_TRUE(WriteFileAtomically(file, bytes));
     fs::last_write_time(file, base_time_ + hours(hours_later));
   }
-  std::string Read(const fs::path& file) { return ReadWholeFile(file).value_or("<missing>"); }
+  std::string Read(const fs::path& file) {
+    return ReadWholeFile(file, kMaxScoreFileBytes).value_or("<missing>");
+  }
   bool Merge() {
     return MergeScoreFiles(local_, other_folder_, [this] { ++sync_turned_off_; });
   }

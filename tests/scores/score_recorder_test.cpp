@@ -30,11 +30,11 @@ class FakeFiles : public ScoreFileSystem {
     const std::string& text = contents[file];
     return !text.empty() && text.back() != '\r' && text.back() != '\n';
   }
-  bool Append(const fs::path& file, std::string_view bytes) override {
+  FileResult Append(const fs::path& file, std::string_view bytes) override {
     ++appends;
-    if (!append_works) return false;
+    if (!append_works) return FileResult(FileError::kDiskFull, file);
     contents[file].append(bytes);
-    return true;
+    return {};
   }
 
   std::vector<WriteTestOutcome> outcomes;  // of the write tests, in order; then kOk
@@ -151,7 +151,7 @@ TEST(DiskScoreFileSystem, RecordsSurviveAsBytesOnDisk) {
   EXPECT_TRUE(alerts.events.empty());
   EXPECT_TRUE(fs::exists(folder / "Temp.tmp"));
   EXPECT_EQ(fs::file_size(folder / "Temp.tmp"), 0u);
-  std::optional<std::string> text = ReadWholeFile(folder / "Score.mx");
+  FileValue<std::string> text = ReadWholeFile(folder / "Score.mx", kMaxScoreFileBytes);
   ASSERT_TRUE(text);
   ScoreFileReading reading = ReadScoreText(*text);
   ASSERT_EQ(reading.genuine.size(), 20u);
@@ -168,8 +168,8 @@ TEST(DiskScoreFileSystem, WriteTestFailuresByKind) {
   fs::create_directories(temp.path() / "Temp.tmp.d");
   EXPECT_EQ(files.CreateEmptyFile(temp.path() / "Temp.tmp.d"), WriteTestOutcome::kOtherError);
 
-  AppendToFile(temp.path() / "a", "x\r\n");
-  AppendToFile(temp.path() / "b", "x");
+  ASSERT_TRUE(AppendToFile(temp.path() / "a", "x\r\n"));
+  ASSERT_TRUE(AppendToFile(temp.path() / "b", "x"));
   EXPECT_FALSE(files.LacksFinalLineEnd(temp.path() / "a"));
   EXPECT_TRUE(files.LacksFinalLineEnd(temp.path() / "b"));
   EXPECT_FALSE(files.LacksFinalLineEnd(temp.path() / "missing"));
@@ -192,7 +192,8 @@ TEST(DiskScoreFileSystem, TwoRecordersAtOnceNeverMixTheirRecords) {
   std::thread two(record_many, 2, "Bob");
   one.join();
   two.join();
-  ScoreFileReading reading = ReadScoreText(*ReadWholeFile(temp.path() / "Score.mx"));
+  ScoreFileReading reading =
+      ReadScoreText(*ReadWholeFile(temp.path() / "Score.mx", kMaxScoreFileBytes));
   // A recorder that looks at the end of the file while the other is writing may start with a line
   // end of its own: an empty line at worst, never a lost or damaged record.
   EXPECT_EQ(reading.genuine.size(), 2u * kRecordsEach);

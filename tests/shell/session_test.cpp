@@ -95,7 +95,9 @@ class SessionTest : public ::testing::Test {
     std::filesystem::create_directories(data_);
     ASSERT_TRUE(WriteFileAtomically(data_ / "MX.ini", "[MX]\r\n" + body));
   }
-  std::string Ini() const { return ReadWholeFile(data_ / "MX.ini").value_or(""); }
+  std::string Ini() const {
+    return ReadWholeFile(data_ / "MX.ini", kMaxScoreFileBytes).value_or("");
+  }
 
   TutorSession& Open(const std::vector<std::string>& arguments) {
     SessionStart start;

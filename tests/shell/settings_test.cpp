@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "common/file_io.h"
+#include "counting_os_files.h"
 #include "shell/tutor_settings.h"
 #include "temp_folder.h"
 
@@ -16,7 +17,7 @@ class SettingsTest : public ::testing::Test {
   void WriteIni(const std::string& body) {
     ASSERT_TRUE(WriteFileAtomically(folder_ / "MX.ini", "[MX]\r\n" + body));
   }
-  std::string Ini() { return ReadWholeFile(folder_ / "MX.ini").value_or(""); }
+  std::string Ini() { return ReadWholeFile(folder_ / "MX.ini", kMaxScoreFileBytes).value_or(""); }
 
   testing::TempFolder temp_;
   const std::filesystem::path& folder_ = temp_.path();
@@ -88,9 +89,16 @@ TEST_F(SettingsTest, NumbersAndNames) {
   EXPECT_EQ(settings.ReadSettingInt("Color", 4), 4);
 }
 
-TEST_F(SettingsTest, StartRecordIsWrittenWithCrLf) {
+TEST_F(SettingsTest, StartRecordIsWrittenWithCrLfInOneRewrite) {
   Settings settings(folder_);
-  WriteStartRecord(settings, "/opt/mx/moralix", "/home/a/MX/", "start ES01");
+  testing::CountingOsFiles files;
+  {
+    ScopedOsFiles counted(files);
+    WriteStartRecord(settings, "/opt/mx/moralix", "/home/a/MX/", "start ES01");
+  }
+  // Start-up writes the settings file once, and does not wait for the disk.
+  EXPECT_EQ(files.new_files, 1);
+  EXPECT_EQ(files.synced_files + files.synced_folders, 0);
   EXPECT_EQ(Ini(),
             "[MX]\r\nVersion=20190325\r\nProgram=/opt/mx/moralix\r\nDataPath=/home/a/MX/\r\n"
             "Parms=start ES01\r\n");
@@ -110,7 +118,8 @@ TEST_F(SettingsTest, SyncCopiesTheNewerFile) {
   // A cloud folder without a copy: the local file goes there.
   std::filesystem::create_directories(cloud);
   EXPECT_TRUE(SyncSettingsFile(local, cloud));
-  EXPECT_EQ(ReadWholeFile(cloud_ini), ReadWholeFile(local));
+  EXPECT_EQ(ReadWholeFile(cloud_ini, kMaxScoreFileBytes).value_or("1"),
+            ReadWholeFile(local, kMaxScoreFileBytes).value_or("2"));
   // A newer cloud copy replaces the local file.
   ASSERT_TRUE(WriteFileAtomically(cloud_ini, "[MX]\r\nFirst name=Cloud\r\n"));
   std::filesystem::last_write_time(

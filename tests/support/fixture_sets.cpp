@@ -26,8 +26,8 @@ FixtureSets::FixtureSets() {
   for (const auto& entry : std::filesystem::directory_iterator(data)) {
     if (entry.path().extension() != ".mxs") continue;
     std::string stem = ToUpperAscii(entry.path().stem().string());
-    std::optional<std::string> source = ReadWholeFile(entry.path());
-    EXPECT_TRUE(source.has_value()) << entry.path();
+    FileValue<std::string> source = ReadWholeFile(entry.path(), kMaxSetSourceBytes);
+    EXPECT_TRUE(source.ok()) << entry.path();
     bytes_[stem] = Pack(source.value_or(""));
     EXPECT_TRUE(WriteFileAtomically(folder_ / (stem + ".MC2"), bytes_[stem]));
   }

@@ -178,11 +178,14 @@ TEST_F(RunSnapshotTest, ChangedOrMissingSetIsNotResumed) {
     SavedRunProblem expected;
   } cases[] = {
       {"unchanged", 6, [] {}, SavedRunProblem::kNone},
-      {"chosen set edited", 1, [&] { WriteFileAtomically(chain1, chain1_bytes + "x"); },
+      {"chosen set edited", 1,
+       [&] { EXPECT_TRUE(WriteFileAtomically(chain1, chain1_bytes + "x")); },
        SavedRunProblem::kSetChanged},
       {"chosen set edited after the chain moved on", 6,
-       [&] { WriteFileAtomically(chain1, chain1_bytes + "x"); }, SavedRunProblem::kSetChanged},
-      {"current set edited", 6, [&] { WriteFileAtomically(chain2, chain2_bytes + "x"); },
+       [&] { EXPECT_TRUE(WriteFileAtomically(chain1, chain1_bytes + "x")); },
+       SavedRunProblem::kSetChanged},
+      {"current set edited", 6,
+       [&] { EXPECT_TRUE(WriteFileAtomically(chain2, chain2_bytes + "x")); },
        SavedRunProblem::kSetChanged},
       {"current set removed", 6, [&] { std::filesystem::remove(chain2); },
        SavedRunProblem::kSetChanged},

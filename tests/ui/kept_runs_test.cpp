@@ -192,8 +192,9 @@ class KeptRunsTest : public QObject {
     QVERIFY(WriteFileAtomically(fixture.data_folder() / "Saved", "in the way"));
     fixture.Action(command::kExit)->trigger();
     QVERIFY(Answer(fixture, kKeep));
-    QTRY_COMPARE(fixture.messages.messages,
-                 std::vector<std::string>{std::string(kKeepFailedMessage)});
+    QTRY_COMPARE(fixture.messages.messages.size(), std::size_t(1));
+    QVERIFY(StartsWith(fixture.messages.messages[0],
+                       "Sorry, your progress could not be saved in the data folder ("));
     QVERIFY(window.isVisible());
     QVERIFY(fixture.ActionShowing(kSmallSetRight) > 0);
   }

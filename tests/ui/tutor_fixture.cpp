@@ -72,7 +72,7 @@ void TutorFixture::WriteSettings(const std::vector<std::string>& lines) {
 QString TutorFixture::WriteSet(const std::string& name, const std::string& source) {
   PackResult packed = PackSetSource(source);
   std::filesystem::path path = data_folder_ / (name + ".MC2");
-  if (!WriteFileAtomically(path, packed.bytes)) qWarning("the set file was not written");
+  if (!WriteFileAtomically(path, packed.bytes)) qFatal("cannot write %s", path.c_str());
   return platform::PathToQString(path);
 }
 
@@ -110,7 +110,7 @@ bool TutorFixture::WaitActive(QWidget* widget, int timeout) {
 }
 
 std::string TutorFixture::ReadDataFile(const std::string& name) const {
-  return ReadWholeFile(data_folder_ / name).value_or("");
+  return ReadWholeFile(data_folder_ / name, kMaxScoreFileBytes).value_or("");
 }
 
 std::string TutorFixture::Title() const {

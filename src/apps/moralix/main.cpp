@@ -6,9 +6,11 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <vector>
 
 #include "common/data_folder.h"
+#include "os/native_files.h"
 #include "platform/paths.h"
 #include "platform/services.h"
 #include "platform/text.h"
@@ -20,7 +22,7 @@
 #include "ui/moralix/main_window.h"
 #include "ui/moralix/network_dialog.h"
 
-int main(int argc, char** argv) {
+int RunTutor(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Moralix"));
   QApplication::setQuitOnLastWindowClosed(true);
@@ -73,4 +75,14 @@ int main(int argc, char** argv) {
   window.show();
   QTimer::singleShot(0, &window, [&window] { window.Start(); });
   return app.exec();
+}
+
+int main(int argc, char** argv) {
+  mx::os::InstallNativeFiles();
+  try {
+    return RunTutor(argc, argv);
+  } catch (const std::exception& exception) {
+    std::fprintf(stderr, "moralix: unexpected error: %s\n", exception.what());
+  }
+  return 3;
 }

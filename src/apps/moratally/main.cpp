@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
 #include "collector/moratally_settings.h"
+#include "os/native_files.h"
 #include "platform/mount_monitor.h"
 #include "platform/paths.h"
 #include "platform/services.h"
@@ -31,7 +34,7 @@ QString MediaFolder() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int RunScoreProcessor(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Moratally"));
   QApplication::setQuitOnLastWindowClosed(true);
@@ -85,4 +88,14 @@ int main(int argc, char** argv) {
   exit_after_paint.InstallWhenAsked();
   window.show();
   return app.exec();
+}
+
+int main(int argc, char** argv) {
+  mx::os::InstallNativeFiles();
+  try {
+    return RunScoreProcessor(argc, argv);
+  } catch (const std::exception& exception) {
+    std::fprintf(stderr, "moratally: unexpected error: %s\n", exception.what());
+  }
+  return 3;
 }

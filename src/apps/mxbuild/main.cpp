@@ -17,6 +17,7 @@
 #include "content/problem_grammar.h"
 #include "content/resources.h"
 #include "content/set_source.h"
+#include "os/native_files.h"
 
 namespace {
 
@@ -57,6 +58,9 @@ bool ConvertCatalogue(const std::string& path, const std::string& text, std::str
   return true;
 }
 
+// The project's own resource files; the limit only guards against a wrong path.
+constexpr std::uintmax_t kLargestInput = 1024ull * 1024 * 1024;
+
 bool LoadEntry(const std::string& entry_text, Entry* entry) {
   std::size_t first = entry_text.find(':');
   std::size_t second = first == std::string::npos ? first : entry_text.find(':', first + 1);
@@ -64,8 +68,8 @@ bool LoadEntry(const std::string& entry_text, Entry* entry) {
   entry->type = entry_text.substr(0, first);
   entry->name = entry_text.substr(first + 1, second - first - 1);
   std::string path = entry_text.substr(second + 1);
-  std::optional<std::string> data = mx::ReadWholeFile(path);
-  if (!data) return Fail("cannot read " + path);
+  mx::FileValue<std::string> data = mx::ReadWholeFile(path, kLargestInput);
+  if (!data) return Fail(data.result().Message("read"));
   if (entry->type == "MX") {
     mx::PackResult packed = mx::PackSetSource(*data);
     if (!packed.ok) return Fail(path + ": " + packed.error);
@@ -120,6 +124,7 @@ std::string Embed(const std::vector<Entry>& entries) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  mx::os::InstallNativeFiles();
   if (argc < 3) {
     std::cerr << "usage: mxbuild embed OUT.cpp ENTRY... | mxbuild library OUT.mxx ENTRY...\n";
     return 2;
@@ -144,9 +149,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   // Leave an unchanged output alone so that dependent targets are not rebuilt.
-  if (std::optional<std::string> old = mx::ReadWholeFile(output); old && *old == bytes) return 0;
-  if (!mx::WriteFileAtomically(output, bytes)) {
-    std::cerr << "mxbuild: cannot write " << output << "\n";
+  if (auto old = mx::ReadWholeFile(output, kLargestInput); old && *old == bytes) return 0;
+  if (mx::FileResult written = mx::WriteFileAtomically(output, bytes, mx::Durability::kUnsynced);
+      !written) {
+    std::cerr << "mxbuild: " << written.Message("write") << "\n";
     return 1;
   }
   return 0;

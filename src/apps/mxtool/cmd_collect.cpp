@@ -67,22 +67,22 @@ int Record(const std::vector<std::string>& args, Io& io) {
   ViewFiles files{*collection, target.temp_ini};
   TerminalRecording ui(io, files);
 
-  int status = 0;
+  int status = kExitDone;
   CollectingState state;
   for (const std::string& path : paths) {
     std::error_code error;
     if (!fs::exists(path, error)) {
-      io.err << "mxtool record: " << path << " does not exist\n";
-      status = 1;
+      io.err << "mxtool record: " << ForTerminalOrUtf8(path) << " does not exist\n";
+      status = kExitNotDone;
       continue;
     }
     ui.SetSelection(
         StoredSelection(ProfileFile(*collection).ReadString(kMiscSection, kSelectionMaskKey)));
     state.location = path;
     RunResult result = RunRecording(RecordCommand::kManual, state, target, ui, search);
-    if (result.counters.lines == 0 && result.counters.files == 0 && !ScoreFileIn(path) && !search &&
-        !fs::is_regular_file(path, error)) {
-      status = 1;
+    for (const std::string& problem : result.problems) {
+      io.err << "mxtool record: " << ForTerminalOrUtf8(problem) << "\n";
+      status = kExitNotDone;
     }
   }
   io.out.flush();
@@ -160,7 +160,7 @@ int Collection(const std::vector<std::string>& args, Io& io) {
   if (!path) return 1;
   int status = 0;
   ProfileFile collection(*path);
-  ProfileFile temp_ini(folders.data_folder / kTempIniFileName);
+  ProfileFile temp_ini(folders.data_folder / kTempIniFileName, Durability::kUnsynced);
   if (!select.empty()) {
     ExerciseSelection chosen =
         SelectExercises(select, ExerciseSelection{}, ViewSource::kCollection, collection, temp_ini);
@@ -170,8 +170,15 @@ int Collection(const std::vector<std::string>& args, Io& io) {
     }
   }
   if (all) {
-    collection.WriteString(kMiscSection, kSelectionMaskKey, "");
-    temp_ini.WriteString(kMiscSection, kSelectionMaskKey, "");
+    for (ProfileFile* file : {&collection, &temp_ini}) {
+      if (FileResult cleared = file->Update([](ProfileStore& store) {
+            return store.WriteString(kMiscSection, kSelectionMaskKey, "");
+          });
+          !cleared) {
+        io.err << "mxtool collection: " << ForTerminalOrUtf8(cleared.Message("write")) << "\n";
+        status = kExitNotDone;
+      }
+    }
   }
   if (erase) {
     ScriptPrompts prompts(io);
@@ -190,7 +197,10 @@ Register record_command(
      "  name lies in the data folder ($MORALIX_DATA when set) and \".mxo\" is added.\n"
      "  Prints the headings the window shows and the messages (faked lines, scores\n"
      "  that could not be recorded). Temp.ini in the data folder is rebuilt.\n"
-     "  The exit status is 1 when a PATH held no score file.",
+     "  The exit status is 1, with the reasons on standard error, when a PATH held no\n"
+     "  score file, a score file could not be read, scores could not be stored (the\n"
+     "  collection is full, or cannot hold a name or title) or the collection could not be\n"
+     "  saved.",
      Record});
 Register collection_command(
     {"collection", "COLLECTION [--select TITLE...] [--all] [--erase NAME]",

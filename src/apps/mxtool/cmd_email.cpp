@@ -2,7 +2,6 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <iterator>
 #include <string>
 
 #include "command.h"
@@ -63,10 +62,10 @@ int Encode(const std::vector<std::string>& args, Io& io) {
     io.err << "mxtool email encode: the name must be Windows-1252 text\n";
     return 2;
   }
-  std::optional<std::string> text = EncodeScoreFile(input, first_bytes, last_bytes, *date);
+  FileValue<std::string> text = EncodeScoreFile(input, first_bytes, last_bytes, *date);
   if (!text) {
-    io.err << "mxtool email encode: " << kErrorReadingFile << " (" << input
-           << ": missing, unreadable, empty or 1 MiB or larger)\n";
+    io.err << "mxtool email encode: " << kErrorReadingFile << " ("
+           << ForTerminalOrUtf8(text.result().Message("read")) << ")\n";
     return 1;
   }
   return WriteOutput(output, *text, io) ? 0 : 1;
@@ -77,16 +76,10 @@ int Decode(const std::vector<std::string>& args, Io& io) {
   if (!parsed) return 2;
   std::string input = parsed->positional.empty() ? "" : parsed->positional[0];
   std::string output = parsed->Value("-o", "-");
-  std::string text;
-  if (input.empty() || input == "-") {
-    text.assign(std::istreambuf_iterator<char>(io.in), std::istreambuf_iterator<char>());
-  } else if (std::optional<std::string> bytes = ReadWholeFile(input)) {
-    text = std::move(*bytes);
-  } else {
-    io.err << "mxtool email decode: cannot read " << input << "\n";
-    return 1;
-  }
-  DecodedScoreBlock decoded = DecodeScoreBlock(text);
+  std::optional<std::string> text =
+      ReadInput(input.empty() ? "-" : input, kMaxScoreFileBytes, "email decode", io);
+  if (!text) return 1;
+  DecodedScoreBlock decoded = DecodeScoreBlock(*text);
   if (!decoded.found) {
     io.err << "mxtool email decode: no complete score block found (it needs two \""
            << kScoreBlockMarker << "\" lines)\n";

@@ -97,9 +97,8 @@ int Lint(const std::vector<std::string>& args, Io& io) {
   int errors = 0;
   int warnings = 0;
   for (const std::string& file : files) {
-    std::optional<std::string> data = ReadWholeFile(file);
+    std::optional<std::string> data = ReadInput(file, kMaxSetSourceBytes, "lint", io);
     if (!data) {
-      io.err << file << ": cannot read\n";
       ++errors;
       continue;
     }
@@ -135,10 +134,10 @@ int Lint(const std::vector<std::string>& args, Io& io) {
         if (!item_lines.empty() && finding.item <= static_cast<int>(item_lines.size())) {
           io.out << ":" << item_lines[finding.item - 1] + finding.line;
         }
-        io.out << ": item " << finding.item << " (" << Cp1252ToUtf8(finding.item_name) << ")";
+        io.out << ": item " << finding.item << " (" << TerminalField(finding.item_name) << ")";
         if (item_lines.empty() && finding.line > 0) io.out << " line " << finding.line;
       }
-      io.out << ": " << (finding.warning ? "warning: " : "") << Cp1252ToUtf8(finding.message)
+      io.out << ": " << (finding.warning ? "warning: " : "") << ForTerminal(finding.message)
              << "\n";
     }
   }

@@ -14,14 +14,11 @@ int Pack(const std::vector<std::string>& args, Io& io) {
     return 2;
   }
   const std::string& source_path = parsed->positional[0];
-  std::optional<std::string> source = ReadWholeFile(source_path);
-  if (!source) {
-    io.err << "mxtool pack: cannot read " << source_path << "\n";
-    return 1;
-  }
+  std::optional<std::string> source = ReadInput(source_path, kMaxSetSourceBytes, "pack", io);
+  if (!source) return 1;
   PackResult packed = PackSetSource(*source);
   if (!packed.ok) {
-    io.err << source_path << ": " << packed.error << "\n";
+    io.err << ForTerminalOrUtf8(source_path) << ": " << ForTerminalOrUtf8(packed.error) << "\n";
     return 1;
   }
   return WriteOutput(parsed->Value("-o"), packed.bytes, io) ? 0 : 1;
@@ -35,14 +32,12 @@ int Unpack(const std::vector<std::string>& args, Io& io) {
     return 2;
   }
   const std::string& input = parsed->positional[0];
-  std::optional<std::string> bytes = ReadWholeFile(input);
-  if (!bytes) {
-    io.err << "mxtool unpack: cannot read " << input << "\n";
-    return 1;
-  }
+  std::optional<std::string> bytes = ReadInput(input, kMaxSetSourceBytes, "unpack", io);
+  if (!bytes) return 1;
   std::optional<std::string> source = UnpackSet(*bytes);
   if (!source) {
-    io.err << "mxtool unpack: " << input << " is not an exercise set (no header)\n";
+    io.err << "mxtool unpack: " << ForTerminalOrUtf8(input)
+           << " is not an exercise set (no header)\n";
     return 1;
   }
   return WriteOutput(parsed->Value("-o", "-"), *source, io) ? 0 : 1;

@@ -8,6 +8,7 @@
 #include "common/cp1252.h"
 #include "common/data_folder.h"
 #include "common/random.h"
+#include "common/text.h"
 #include "play_recorder.h"
 #include "tool_sources.h"
 #include "tutoring/answer_selection.h"
@@ -133,23 +134,25 @@ int Play(const std::vector<std::string>& args, Io& io) {
   TerminalTutor host(io, recorder);
   EffectPlayer player(host);
   host.SetPlayer(&player);
-  ExerciseRun run(ToolSetSources(data_folder), random);
+  // The argument is a native path (or a set's name); names inside sets are Windows-1252.
+  SetArgument set = SetNameForEngine(name);
+  ExerciseRun run(ToolSetSources(data_folder, set.native), random);
   run.SetStudent(first_bytes, last_bytes);
   SavedRunStore store(data_folder);
 
-  std::string name_bytes;
-  if (!Utf8ToCp1252(name, &name_bytes)) name_bytes = name;
+  const std::string& name_bytes = set.name;
   std::filesystem::path resumed_file;
   if (resume) {
-    if (!Resume(store, ToolSetSources(data_folder), name_bytes, run, random, player, &resumed_file,
-                io))
-      return 1;
+    if (!Resume(store, ToolSetSources(data_folder, set.native), name_bytes, run, random, player,
+                &resumed_file, io)) {
+      return kExitNotDone;
+    }
   } else {
     ExerciseRun::LoadOutcome outcome = run.ChooseSet(name_bytes);
     player.Play(std::move(outcome.effects));
     if (outcome.error != LoadError::kNone) {
       io.err << "mxtool play: " << ForTerminal(LoadErrorText(outcome.error, name_bytes)) << "\n";
-      return 1;
+      return kExitNotDone;
     }
   }
   host.PrintBlock();
@@ -164,20 +167,19 @@ int Play(const std::vector<std::string>& args, Io& io) {
         io.err << "mxtool play: no exercise is under way to keep\n";
         continue;
       }
-      if (!store.Save(run, random)) {
-        io.err << "mxtool play: the exercise could not be kept in "
-               << ForTerminalOrUtf8(store.FileOf(run).string()) << "\n";
-        return 1;
+      if (FileResult kept = store.Save(run, random); !kept) {
+        io.err << "mxtool play: the exercise could not be kept: "
+               << ForTerminalOrUtf8(kept.Message("write")) << "\n";
+        return kExitNotDone;
       }
       io.err << "mxtool play: kept for later; go on with: mxtool play --resume\n";
-      return 0;
+      return kExitDone;
     }
     if (line == "s") {
       player.Play(run.StartProblems());
     } else if (line.size() > 2 && line[0] == 'r' && line[1] == ' ') {
-      try {
-        player.Play(run.GoToReading(std::stoi(line.substr(2))));
-      } catch (const std::exception&) {
+      if (std::optional<int> reading = ParseInt(TrimSpaces(std::string_view(line).substr(2)))) {
+        player.Play(run.GoToReading(*reading));
       }
     } else if (line.size() == 1) {
       std::optional<int> digit = DigitOfKey(line[0]);
@@ -192,7 +194,12 @@ int Play(const std::vector<std::string>& args, Io& io) {
     }
     host.PrintBlock();
   }
-  return 0;
+  if (recorder.failed()) {
+    io.err << "mxtool play: the score could not be recorded in "
+           << ForTerminalOrUtf8((data_folder / "Score.mx").string()) << "\n";
+    return kExitNotDone;
+  }
+  return kExitDone;
 }
 
 Register play_command(
@@ -209,7 +216,9 @@ Register play_command(
      "  --resume takes up the student's exercise kept for later (by k, or by the tutor's\n"
      "  window when it was closed during an exercise): the one begun with NAME, or without\n"
      "  NAME the one kept last. With the same MORALIX_SEED it goes on exactly as it would\n"
-     "  have without the break. It is no longer kept once it is finished.",
+     "  have without the break. It is no longer kept once it is finished.\n"
+     "  The exit status is 1 when a score could not be recorded, an exercise could not be\n"
+     "  kept, or there was none to take up.",
      Play});
 
 }  // namespace

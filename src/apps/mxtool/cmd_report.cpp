@@ -37,7 +37,12 @@ int Report(const std::vector<std::string>& args, Io& io) {
   CollectionFolders folders = CollectorFolders();
   std::optional<fs::path> path = ExistingCollection(name, folders, "report", io);
   if (!path) return 1;
-  ProfileDocument collection = ProfileFile(*path).Load();
+  FileValue<ProfileDocument> read = ProfileFile(*path).Read();
+  if (!read) {
+    io.err << "mxtool report: " << ForTerminalOrUtf8(read.result().Message("read")) << "\n";
+    return kExitNotDone;
+  }
+  const ProfileDocument& collection = *read;
   ExerciseSelection selection;
   if (selected) {
     selection = StoredSelection(collection.ReadString(kMiscSection, kSelectionMaskKey));
@@ -57,8 +62,8 @@ int Report(const std::vector<std::string>& args, Io& io) {
         std::find_if(lists.students.begin(), lists.students.end(),
                      [&student](const std::string& s) { return EqualsIgnoreCase(s, *student); });
     if (found == lists.students.end()) {
-      io.err << "mxtool report: no student " << ForTerminalOrUtf8(*student) << " in " << name
-             << "\n";
+      io.err << "mxtool report: no student " << ForTerminalOrUtf8(*student) << " in "
+             << ForTerminalOrUtf8(name) << "\n";
       return 1;
     }
     ViewFiles files{*path, folders.data_folder / kTempIniFileName};
@@ -90,7 +95,8 @@ Register report_command(
      "  student's scores and average, or with --student the list of one student's\n"
      "  scores. --selected reports only the selected exercises. --csv prints the grid\n"
      "  as CSV (RFC 4180, UTF-8): a header row of exercise titles, then one row per\n"
-     "  student with the scores and the average.",
+     "  student with the scores and the average; a name or title that a spreadsheet\n"
+     "  would take for a formula (beginning with =, +, - or @) gets a leading '.",
      Report});
 
 }  // namespace

@@ -38,7 +38,7 @@ inline std::optional<std::filesystem::path> ExistingCollection(const std::string
   std::optional<std::filesystem::path> path = ResolveCollectionPath(name, folders);
   std::error_code error;
   if (!path || !std::filesystem::is_regular_file(*path, error)) {
-    io.err << "mxtool " << command << ": no score collection " << name << "\n";
+    io.err << "mxtool " << command << ": no score collection " << ForTerminalOrUtf8(name) << "\n";
     return std::nullopt;
   }
   return path;

@@ -1,7 +1,7 @@
 #include "command.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cstdio>
 
 #include "common/cp1252.h"
 #include "common/file_io.h"
@@ -33,26 +33,57 @@ bool WriteOutput(const std::string& path, const std::string& bytes, Io& io) {
   if (path == "-") {
     io.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     io.out.flush();
+    if (!io.out) io.err << "mxtool: cannot write to standard output\n";
     return static_cast<bool>(io.out);
   }
-  if (!WriteFileAtomically(path, bytes)) {
-    io.err << "mxtool: cannot write " << path << "\n";
+  if (FileResult written = WriteFileAtomically(path, bytes); !written) {
+    io.err << "mxtool: " << ForTerminalOrUtf8(written.Message("write")) << "\n";
     return false;
   }
   return true;
 }
 
+std::optional<std::string> ReadInput(const std::string& path, std::uintmax_t limit,
+                                     const std::string& command, Io& io) {
+  FileValue<std::string> bytes =
+      path == "-" ? ReadStream(io.in, limit, "standard input") : ReadWholeFile(path, limit);
+  if (!bytes) {
+    io.err << "mxtool " << command << ": " << ForTerminalOrUtf8(bytes.result().Message("read"))
+           << "\n";
+    return std::nullopt;
+  }
+  return std::move(*bytes);
+}
+
 namespace {
 
-std::string TerminalLines(std::string_view utf8) {
+void AppendEscape(std::string& out, const char* format, unsigned value) {
+  char escape[8];
+  std::snprintf(escape, sizeof escape, format, value);
+  out += escape;
+}
+
+// UTF-8 text with line ends made line feeds (unless they are escaped too, in a field) and
+// control characters escaped.
+std::string TerminalText(std::string_view utf8, bool field) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size(); ++i) {
-    if (utf8[i] == '\r') {
+    auto byte = static_cast<unsigned char>(utf8[i]);
+    if (!field && byte == '\r') {
       if (i + 1 < utf8.size() && utf8[i + 1] == '\n') continue;
       out.push_back('\n');
+    } else if (!field && (byte == '\n' || byte == '\t')) {
+      out.push_back(static_cast<char>(byte));
+    } else if (byte < 0x20 || byte == 0x7F) {
+      AppendEscape(out, "\\x%02x", byte);
+    } else if (byte == 0xC2 && i + 1 < utf8.size() &&
+               static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+               static_cast<unsigned char>(utf8[i + 1]) <= 0x9F) {
+      // C1 controls (U+0080-U+009F), which some terminals obey as escape sequences.
+      AppendEscape(out, "\\u%04x", static_cast<unsigned char>(utf8[++i]));
     } else {
-      out.push_back(utf8[i]);
+      out.push_back(static_cast<char>(byte));
     }
   }
   return out;
@@ -61,11 +92,15 @@ std::string TerminalLines(std::string_view utf8) {
 }  // namespace
 
 std::string ForTerminal(std::string_view cp1252_text) {
-  return TerminalLines(Cp1252ToUtf8(cp1252_text));
+  return TerminalText(Cp1252ToUtf8(cp1252_text), false);
 }
 
 std::string ForTerminalOrUtf8(std::string_view text) {
-  return IsValidUtf8(text) ? TerminalLines(text) : ForTerminal(text);
+  return IsValidUtf8(text) ? TerminalText(text, false) : ForTerminal(text);
+}
+
+std::string TerminalField(std::string_view cp1252_text) {
+  return TerminalText(Cp1252ToUtf8(cp1252_text), true);
 }
 
 std::string Arguments::Value(const std::string& option, const std::string& fallback) const {
@@ -117,7 +152,13 @@ void PrintOverview(std::ostream& out) {
     std::string head = command.name + " " + command.usage;
     out << "  " << head << "\n      " << command.summary << "\n";
   }
-  out << "\nRun \"mxtool COMMAND --help\" for the details of one command.\n";
+  out << "\nRun \"mxtool COMMAND --help\" for the details of one command.\n\n"
+         "Exit status of every command:\n"
+         "  0  it did what was asked (and a check found nothing wrong)\n"
+         "  1  it did not do all that was asked, or a check found faults; the reason is\n"
+         "     printed on standard error\n"
+         "  2  the command line was wrong (unknown command or option, missing argument)\n"
+         "  3  an unexpected error inside mxtool\n";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -11,6 +12,12 @@
 // The commands of mxtool. Each cmd_*.cpp file registers its commands with a static Register
 // object; main() dispatches on the first argument.
 namespace mx::tool {
+
+// Exit statuses, the same for every command.
+inline constexpr int kExitDone = 0;      // did what was asked (checks found nothing wrong)
+inline constexpr int kExitNotDone = 1;   // did not do all that was asked, or a check found faults
+inline constexpr int kExitUsage = 2;     // the command line was wrong
+inline constexpr int kExitInternal = 3;  // an unexpected error inside mxtool
 
 struct Io {
   std::istream& in;
@@ -53,10 +60,19 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args,
                                         std::size_t max_positional, const std::string& command,
                                         Io& io);
 
-// Text for the terminal: Windows-1252 converted to UTF-8, CR LF and CR as line feeds.
+// Text for the terminal: Windows-1252 converted to UTF-8, CR LF and CR as line feeds, and every
+// other control character shown as a visible escape ("\x1b", "\u009b"), so that text stored in
+// a file can never move the cursor, erase the screen or hide a line.
 std::string ForTerminal(std::string_view cp1252_text);
 // The same for text that may already be UTF-8 (such as a path of this system), which is kept.
 std::string ForTerminalOrUtf8(std::string_view text);
+// One field of a line (a name, a title): line ends and tabs are escaped too.
+std::string TerminalField(std::string_view cp1252_text);
+
+// The whole of an input file, or of standard input for "-", refused when larger than limit;
+// prints "mxtool COMMAND: cannot read FILE: REASON" when it cannot be read.
+std::optional<std::string> ReadInput(const std::string& path, std::uintmax_t limit,
+                                     const std::string& command, Io& io);
 
 // Small helpers shared by the commands.
 bool IsHelp(const std::vector<std::string>& args);

@@ -23,8 +23,11 @@ bool PlayRecorder::Record(const ScoreRecordRequest& record,
                           const std::function<void(const std::string&)>& show_message) {
   DiskScoreFileSystem files;
   TerminalAlerts alerts(show_message);
-  return AppendScoreRecord(data_folder_, record.last_name, record.first_name, record.exercise,
-                           record.score, /*sound_effects_on=*/false, {files, alerts, random_});
+  bool recorded =
+      AppendScoreRecord(data_folder_, record.last_name, record.first_name, record.exercise,
+                        record.score, /*sound_effects_on=*/false, {files, alerts, random_});
+  if (!recorded) failed_ = true;
+  return recorded;
 }
 
 std::string PlayRecorder::CompletionMessage(const ScoreRecordRequest& record,

@@ -19,12 +19,15 @@ class PlayRecorder {
 
   bool Record(const ScoreRecordRequest& record,
               const std::function<void(const std::string&)>& show_message);
+  // Whether a score could not be recorded.
+  bool failed() const { return failed_; }
   // The data folder of mxtool is never the removable drive the program runs from.
   std::string CompletionMessage(const ScoreRecordRequest& record, bool music_playing) const;
 
  private:
   std::filesystem::path data_folder_;
   Random& random_;
+  bool failed_ = false;
 };
 
 }  // namespace mx::tool

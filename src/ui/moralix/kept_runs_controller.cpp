@@ -109,17 +109,17 @@ bool KeptRunsController::Leave(LeaveCause cause, const std::function<void()>& go
 }
 
 bool KeptRunsController::KeepOrSay(LeaveCause cause) {
-  if (context().session.kept_runs().Keep()) return true;
-  // The program's own closes cannot wait; the student stays in the exercise and is told.
-  if (cause == LeaveCause::kProgram) return true;
-  context().services.messages.ShowMessage(&context().window, std::string(kKeepFailedMessage));
+  FileResult kept = context().session.kept_runs().Keep();
+  // The program's own closes cannot wait; a student stays in the exercise and is told why.
+  if (kept || cause == LeaveCause::kProgram) return true;
+  context().services.messages.ShowMessage(&context().window, KeepFailedText(kept.Reason()));
   return false;
 }
 
 void KeptRunsController::KeepBeforeQuitting() {
   if (closing_settled_) return;
   closing_settled_ = true;
-  if (context().session.run().loaded()) context().session.kept_runs().Keep();
+  if (context().session.run().loaded()) (void)context().session.kept_runs().Keep();
 }
 
 void KeptRunsController::OfferAtStart(const std::function<void()>& done) {
