@@ -50,7 +50,9 @@ class KeptRunsTest : public ::testing::Test {
     std::filesystem::create_directories(data_);
     ASSERT_TRUE(WriteFileAtomically(data_ / "MX.ini", "[MX]\r\n" + body));
   }
-  std::string Ini() const { return ReadWholeFile(data_ / "MX.ini").value_or(""); }
+  std::string Ini() const {
+    return ReadWholeFile(data_ / "MX.ini", kMaxScoreFileBytes).value_or("");
+  }
 
   // A new run of the program, up to the end of its start-up sequence (last user: yes).
   TutorSession& Start(const std::vector<std::string>& arguments, std::vector<ShellEffect>* tail) {
