@@ -29,26 +29,32 @@ void KeptRuns::ForgetFinished() {
 
 bool KeptRuns::FindOffer(const std::string& set_name, std::string* message) {
   offer_.reset();
-  std::optional<std::filesystem::path> file =
-      set_name.empty()
-          ? store_.Latest(run_.first_name(), run_.last_name())
-          : std::optional(store_.FileFor(run_.first_name(), run_.last_name(),
-                                         SetSourceName(set_name, run_.options().set_folder)));
-  if (!file) return false;
-  SavedRun saved = store_.Read(*file, run_.sources(), random_);
-  switch (saved.problem) {
-    case SavedRunProblem::kNone:
-      offer_ = std::move(saved);
-      offer_file_ = *file;
-      return true;
-    case SavedRunProblem::kSetChanged:
-      store_.Discard(*file);
-      *message = SetChangedText(saved.exercise);
-      return false;
-    case SavedRunProblem::kDamaged:
-      // Not a kept exercise this program can take up (damaged, or written by a newer version):
-      // left as it is, and never offered.
-      return false;
+  std::vector<std::filesystem::path> files;
+  if (set_name.empty()) {
+    files = store_.Kept(run_.first_name(), run_.last_name());
+  } else {
+    files.push_back(store_.FileFor(run_.first_name(), run_.last_name(),
+                                   SetSourceName(set_name, run_.options().set_folder)));
+  }
+  for (const std::filesystem::path& file : files) {
+    SavedRun saved = store_.Read(file, run_.sources(), random_);
+    switch (saved.problem) {
+      case SavedRunProblem::kNone:
+        offer_ = std::move(saved);
+        offer_file_ = file;
+        return true;
+      case SavedRunProblem::kSetChanged:
+        store_.Discard(file);
+        if (!message->empty()) *message += "\r\n\r\n";
+        *message += SetChangedText(saved.exercise);
+        break;
+      case SavedRunProblem::kSetMissing:
+        // Its set cannot be read now (a drive that is not there): kept, and offered once it can.
+      case SavedRunProblem::kDamaged:
+        // Not one this program can take up (damaged, or written by a newer version): left as it
+        // is, and never offered.
+        break;
+    }
   }
   return false;
 }

@@ -26,8 +26,9 @@ class KeptRuns {
   // was taken up from.
   void ForgetFinished();
 
-  // Looks for a kept exercise to offer: the student's latest (set_name empty), or the one begun
-  // with the named set. One whose set changed since is forgotten, and *message tells why.
+  // Looks for a kept exercise to offer: the student's latest that can be taken up (set_name
+  // empty), or the one begun with the named set. One whose set changed since is forgotten, and
+  // *message tells why; one whose set cannot be read now stays kept.
   bool FindOffer(const std::string& set_name, std::string* message);
   bool has_offer() const { return offer_.has_value(); }
   std::string OfferQuestion() const;

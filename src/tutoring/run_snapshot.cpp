@@ -217,13 +217,16 @@ SavedRun ReadRunSnapshot(std::string_view bytes, const SetSources& sources, Rand
   if (!reader.ok() || !reader.AtEnd() || !run.HoldsValidState()) return saved;
   saved.exercise = run.exercise_name();
   saved.exercise_source = run.sets_read().front().source;
+  saved.problem = SavedRunProblem::kNone;
   for (const SetFingerprint& set : run.sets_read()) {
-    if (FingerprintNow(set.source, sources) != set) {
+    std::optional<SetFingerprint> now = FingerprintNow(set.source, sources);
+    if (now && *now != set) {
       saved.problem = SavedRunProblem::kSetChanged;
       return saved;
     }
+    if (!now) saved.problem = SavedRunProblem::kSetMissing;
   }
-  saved.problem = SavedRunProblem::kNone;
+  if (saved.problem != SavedRunProblem::kNone) return saved;
   saved.run = std::move(run);
   return saved;
 }
@@ -240,6 +243,12 @@ std::string SetChangedText(const std::string& exercise) {
   return "The exercise \"" + exercise +
          "\" has changed since you left it, so your saved progress in it cannot be continued. "
          "Please start it again.";
+}
+
+std::string SetMissingText(const std::string& exercise) {
+  return "The exercise \"" + exercise +
+         "\" cannot be continued now, because its exercise set cannot be read. It stays kept "
+         "for later.";
 }
 
 }  // namespace mx

@@ -30,12 +30,13 @@ std::string SaveRunSnapshot(const ExerciseRun& run, const Random& random);
 enum class SavedRunProblem {
   kNone,
   kDamaged,     // not a saved run of this version, cut short, altered, or an impossible state
-  kSetChanged,  // a set it holds was changed or removed since the run was saved
+  kSetChanged,  // a set it holds was changed since the run was saved
+  kSetMissing,  // a set it holds cannot be read now (removed, or on a drive not there)
 };
 
 struct SavedRun {
   SavedRunProblem problem = SavedRunProblem::kDamaged;
-  // Whose run and which exercise; known from kSetChanged on.
+  // Whose run and which exercise; known from kSetChanged and kSetMissing on.
   std::string first_name;
   std::string last_name;
   std::string exercise;
@@ -52,7 +53,9 @@ SavedRun ReadRunSnapshot(std::string_view bytes, const SetSources& sources, Rand
 // that show it (the title, the Readings menu, the screen).
 Effects ResumeRun(SavedRun&& saved, ExerciseRun& run, Random& random);
 
-// What the student is told when a saved run cannot go on because its set changed.
+// What the student is told when a saved run cannot go on because its set changed, or cannot be
+// read now.
 std::string SetChangedText(const std::string& exercise);
+std::string SetMissingText(const std::string& exercise);
 
 }  // namespace mx

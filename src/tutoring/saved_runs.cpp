@@ -1,6 +1,8 @@
 #include "tutoring/saved_runs.h"
 
+#include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "common/content_hash.h"
 #include "common/file_io.h"
@@ -52,25 +54,25 @@ FileResult SavedRunStore::Save(const ExerciseRun& run, const Random& random) con
   return WriteFileAtomically(FileOf(run), SaveRunSnapshot(run, random));
 }
 
-std::optional<std::filesystem::path> SavedRunStore::Latest(const std::string& first_name,
-                                                           const std::string& last_name) const {
+std::vector<std::filesystem::path> SavedRunStore::Kept(const std::string& first_name,
+                                                       const std::string& last_name) const {
   std::string prefix = StudentPrefix(first_name, last_name);
-  std::optional<std::filesystem::path> latest;
-  std::filesystem::file_time_type latest_time;
+  std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> found;
   std::error_code error;
   for (std::filesystem::directory_iterator it(folder_, error), end; !error && it != end;
        it.increment(error)) {
     std::string name = it->path().filename().string();
     if (!StartsWith(name, prefix) || !EndsWith(name, kSavedRunExtension)) continue;
-    if (!it->is_regular_file(error)) continue;
-    std::filesystem::file_time_type time = it->last_write_time(error);
-    if (error) continue;
-    if (!latest || time > latest_time || (time == latest_time && it->path() < *latest)) {
-      latest = it->path();
-      latest_time = time;
-    }
+    std::error_code entry_error;
+    std::filesystem::file_time_type time = it->last_write_time(entry_error);
+    if (!entry_error && it->is_regular_file(entry_error)) found.emplace_back(time, it->path());
   }
-  return latest;
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first > b.first : a.second < b.second;
+  });
+  std::vector<std::filesystem::path> files;
+  for (auto& [time, path] : found) files.push_back(std::move(path));
+  return files;
 }
 
 SavedRun SavedRunStore::Read(const std::filesystem::path& file, const SetSources& sources,

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/file_result.h"
 #include "tutoring/run_snapshot.h"
@@ -30,9 +31,9 @@ class SavedRunStore {
   // Saves the engine's run (a set must be under way) with the generator's state, replacing the
   // file of the same student and exercise; says why when it could not be written.
   FileResult Save(const ExerciseRun& run, const Random& random) const;
-  // The student's most recently saved run, if any.
-  std::optional<std::filesystem::path> Latest(const std::string& first_name,
-                                              const std::string& last_name) const;
+  // The student's saved runs, the most recently saved first.
+  std::vector<std::filesystem::path> Kept(const std::string& first_name,
+                                          const std::string& last_name) const;
   // Reads a saved file. A missing, unreadable or oversize file is damaged; so is one that holds
   // another student's run.
   SavedRun Read(const std::filesystem::path& file, const SetSources& sources, Random& random) const;

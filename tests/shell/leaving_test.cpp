@@ -2,6 +2,7 @@
 // what is kept, and where the offer stands in the start-up sequence.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -170,6 +171,26 @@ TEST_F(KeptRunsTest, AChangedSetIsNotTakenUpAndTheStudentIsTold) {
             (std::vector<std::string>{"message " + SetChangedText("Five Problems"), "open []"}));
   Start({}, &tail_);
   EXPECT_EQ(Kinds(tail_), std::vector<std::string>{"open []"});
+}
+
+TEST_F(KeptRunsTest, ASetThatCannotBeReadNowStaysKept) {
+  WriteIni("First name=Ann\r\nLast name=Lee\r\n");
+  KeepAfterSteps(Start({}, &tail_), "BASIC", 3);
+  // Kept later, from a set file that then goes away (a drive taken out).
+  std::filesystem::path set = fixtures_.folder() / "FIVE.MC2";
+  std::filesystem::path away = fixtures_.folder() / "FIVE.away";
+  KeepAfterSteps(*session_, set.string(), 3);
+  std::filesystem::path five = session_->kept_runs().store().FileOf(session_->run());
+  std::filesystem::last_write_time(
+      five, std::filesystem::last_write_time(five) + std::chrono::seconds(2));
+  std::filesystem::rename(set, away);
+  // The older one is offered meanwhile, without a word about the other.
+  Start({}, &tail_);
+  EXPECT_EQ(Kinds(tail_), std::vector<std::string>{"offer"});
+  EXPECT_TRUE(Contains(session_->kept_runs().OfferQuestion(), "\"Basic Fixture\""));
+  std::filesystem::rename(away, set);
+  Start({}, &tail_);
+  EXPECT_TRUE(Contains(session_->kept_runs().OfferQuestion(), "\"Five Problems\""));
 }
 
 TEST_F(KeptRunsTest, LeavingAndFinishing) {

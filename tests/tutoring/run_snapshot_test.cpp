@@ -187,8 +187,9 @@ TEST_F(RunSnapshotTest, ChangedOrMissingSetIsNotResumed) {
       {"current set edited", 6,
        [&] { EXPECT_TRUE(WriteFileAtomically(chain2, chain2_bytes + "x")); },
        SavedRunProblem::kSetChanged},
+      // Removed, or on a drive that is not there: not taken up, and not forgotten either.
       {"current set removed", 6, [&] { std::filesystem::remove(chain2); },
-       SavedRunProblem::kSetChanged},
+       SavedRunProblem::kSetMissing},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -342,9 +343,9 @@ TEST(SavedRunStore, KeepsOneFilePerStudentAndExercise) {
   EXPECT_EQ(basic.filename().string().substr(0, 8), "Lee_Ann_");
   // The same exercise under another spelling of its name is the same file.
   EXPECT_EQ(store.FileFor("Ann", "Lee", "basic"), basic);
-  EXPECT_EQ(store.Latest("Ann", "Lee"), five);
-  EXPECT_EQ(store.Latest("Bob", "Lee"), bob);
-  EXPECT_EQ(store.Latest("Cy", "Lee"), std::nullopt);
+  EXPECT_EQ(store.Kept("Ann", "Lee"), (std::vector<std::filesystem::path>{five, basic}));
+  EXPECT_EQ(store.Kept("Bob", "Lee"), std::vector<std::filesystem::path>{bob});
+  EXPECT_TRUE(store.Kept("Cy", "Lee").empty());
 
   EXPECT_EQ(store.Read(five, fixtures.Sources(), random).problem, SavedRunProblem::kNone);
   // Bob's run copied in under Ann's name is not hers.
@@ -353,7 +354,7 @@ TEST(SavedRunStore, KeepsOneFilePerStudentAndExercise) {
   store.Discard(five);
   EXPECT_FALSE(std::filesystem::exists(five));
   EXPECT_EQ(store.Read(five, fixtures.Sources(), random).problem, SavedRunProblem::kDamaged);
-  EXPECT_EQ(store.Latest("Ann", "Lee"), basic);
+  EXPECT_EQ(store.Kept("Ann", "Lee"), std::vector<std::filesystem::path>{basic});
 }
 
 }  // namespace

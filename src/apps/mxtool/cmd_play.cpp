@@ -76,10 +76,13 @@ class TerminalTutor : public TutorHost {
 bool Resume(const SavedRunStore& store, const SetSources& sources, const std::string& name,
             ExerciseRun& run, Random& random, EffectPlayer& player, std::filesystem::path* file,
             Io& io) {
-  std::optional<std::filesystem::path> found =
-      name.empty() ? store.Latest(run.first_name(), run.last_name())
-                   : std::optional(
-                         store.FileFor(run.first_name(), run.last_name(), SetSourceName(name, "")));
+  std::vector<std::filesystem::path> kept = store.Kept(run.first_name(), run.last_name());
+  std::optional<std::filesystem::path> found;
+  if (!name.empty()) {
+    found = store.FileFor(run.first_name(), run.last_name(), SetSourceName(name, ""));
+  } else if (!kept.empty()) {
+    found = kept.front();
+  }
   if (!found || !std::filesystem::exists(*found)) {
     io.err << "mxtool play: no exercise of " << ForTerminal(run.first_name()) << " "
            << ForTerminal(run.last_name()) << " is kept for later"
@@ -93,6 +96,9 @@ bool Resume(const SavedRunStore& store, const SetSources& sources, const std::st
     case SavedRunProblem::kSetChanged:
       store.Discard(*found);
       io.err << "mxtool play: " << ForTerminal(SetChangedText(saved.exercise)) << "\n";
+      return false;
+    case SavedRunProblem::kSetMissing:
+      io.err << "mxtool play: " << ForTerminal(SetMissingText(saved.exercise)) << "\n";
       return false;
     case SavedRunProblem::kDamaged:
       io.err << "mxtool play: " << ForTerminalOrUtf8(found->string())
