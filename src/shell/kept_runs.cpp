@@ -17,14 +17,16 @@ FileResult KeptRuns::Keep() {
   return saved;
 }
 
-void KeptRuns::Drop() {
-  if (run_.loaded()) store_.Discard(store_.FileOf(run_));
+FileResult KeptRuns::Drop() {
   taken_up_from_.clear();
+  return run_.loaded() ? store_.Discard(store_.FileOf(run_)) : FileResult();
 }
 
-void KeptRuns::ForgetFinished() {
-  if (!taken_up_from_.empty() && !run_.loaded()) store_.Discard(taken_up_from_);
-  if (!run_.loaded()) taken_up_from_.clear();
+FileResult KeptRuns::ForgetFinished() {
+  if (run_.loaded() || taken_up_from_.empty()) return {};
+  FileResult removed = store_.Discard(taken_up_from_);
+  taken_up_from_.clear();
+  return removed;
 }
 
 bool KeptRuns::FindOffer(const std::string& set_name, std::string* message) {
@@ -36,17 +38,29 @@ bool KeptRuns::FindOffer(const std::string& set_name, std::string* message) {
     files.push_back(store_.FileFor(run_.first_name(), run_.last_name(),
                                    SetSourceName(set_name, run_.options().set_folder)));
   }
+  auto tell = [message](const std::string& text) {
+    if (!message->empty()) *message += "\r\n\r\n";
+    *message += text;
+  };
   for (const std::filesystem::path& file : files) {
-    SavedRun saved = store_.Read(file, run_.sources(), random_);
-    switch (saved.problem) {
+    FileValue<SavedRun> read = store_.Read(file, run_.sources(), random_);
+    if (!read) {
+      // None kept there (the chosen set's), or one gone meanwhile: nothing to say.
+      if (read.result().error() != FileError::kMissing) {
+        tell(KeptUnreadableText(read.result().Message("read")));
+      }
+      continue;
+    }
+    switch (read->problem) {
       case SavedRunProblem::kNone:
-        offer_ = std::move(saved);
+        offer_ = std::move(*read);
         offer_file_ = file;
         return true;
       case SavedRunProblem::kSetChanged:
-        store_.Discard(file);
-        if (!message->empty()) *message += "\r\n\r\n";
-        *message += SetChangedText(saved.exercise);
+        tell(SetChangedText(read->exercise));
+        if (FileResult removed = store_.Discard(file); !removed) {
+          tell(ForgetFailedText(removed.Message("remove")));
+        }
         break;
       case SavedRunProblem::kSetMissing:
         // Its set cannot be read now (a drive that is not there): kept, and offered once it can.
@@ -71,9 +85,10 @@ Effects KeptRuns::TakeUpOffer() {
   return effects;
 }
 
-void KeptRuns::DeclineOffer(bool forget) {
-  if (offer_ && forget) store_.Discard(offer_file_);
+FileResult KeptRuns::DeclineOffer(bool forget) {
+  FileResult removed = offer_ && forget ? store_.Discard(offer_file_) : FileResult();
   offer_.reset();
+  return removed;
 }
 
 }  // namespace mx

@@ -42,6 +42,17 @@ std::string KeepFailedText(std::string_view reason) {
          "), so the exercise stays open.";
 }
 
+std::string KeptUnreadableText(std::string_view problem) {
+  return "An exercise you kept for later cannot be continued now, because its saved copy "
+         "cannot be read (" +
+         std::string(problem) + "). It stays in the data folder.";
+}
+
+std::string ForgetFailedText(std::string_view problem) {
+  return "The saved copy of an exercise you no longer keep for later could not be removed (" +
+         std::string(problem) + "), so it may be offered to you again.";
+}
+
 std::string ResumeQuestion(const ExerciseRun& run) {
   std::string text = "Welcome back, " + run.first_name() + "! You left the exercise \"" +
                      run.exercise_name() + "\" unfinished";

@@ -38,6 +38,11 @@ inline constexpr std::string_view kRememberLeaveChoice = "&Do the same next time
 // When the kept copy could not be written (the student stays in the exercise); reason: why.
 std::string KeepFailedText(std::string_view reason);
 
+// When a kept copy's file could not be read (it stays where it is), or could not be removed
+// when it was to be forgotten; problem: the file layer's message, naming the file and why.
+std::string KeptUnreadableText(std::string_view problem);
+std::string ForgetFailedText(std::string_view problem);
+
 // The offer to take up an exercise kept for later, naming it and how far the student got.
 std::string ResumeQuestion(const ExerciseRun& run);
 inline constexpr std::string_view kContinueButton = "&Continue";

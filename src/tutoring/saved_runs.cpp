@@ -75,23 +75,24 @@ std::vector<std::filesystem::path> SavedRunStore::Kept(const std::string& first_
   return files;
 }
 
-SavedRun SavedRunStore::Read(const std::filesystem::path& file, const SetSources& sources,
-                             Random& random) const {
+FileValue<SavedRun> SavedRunStore::Read(const std::filesystem::path& file,
+                                        const SetSources& sources, Random& random) const {
   FileValue<std::string> bytes = ReadWholeFile(file, kMaxRunSnapshotBytes);
-  if (!bytes) return {};
+  if (!bytes) return bytes.result();
   SavedRun saved = ReadRunSnapshot(*bytes, sources, random);
   // A file copied in under another student's or exercise's name is not the one asked for.
   if (saved.problem != SavedRunProblem::kDamaged &&
       FileFor(saved.first_name, saved.last_name, saved.exercise_source).filename() !=
           file.filename()) {
-    return {};
+    return SavedRun{};
   }
   return saved;
 }
 
-void SavedRunStore::Discard(const std::filesystem::path& file) const {
-  std::error_code ignored;
-  std::filesystem::remove(file, ignored);
+FileResult SavedRunStore::Discard(const std::filesystem::path& file) const {
+  std::error_code error;
+  std::filesystem::remove(file, error);
+  return error ? FileResultFromCode(error, file) : FileResult();
 }
 
 }  // namespace mx

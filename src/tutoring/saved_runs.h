@@ -34,11 +34,12 @@ class SavedRunStore {
   // The student's saved runs, the most recently saved first.
   std::vector<std::filesystem::path> Kept(const std::string& first_name,
                                           const std::string& last_name) const;
-  // Reads a saved file. A missing, unreadable or oversize file is damaged; so is one that holds
-  // another student's run.
-  SavedRun Read(const std::filesystem::path& file, const SetSources& sources, Random& random) const;
-  // Removes a saved file (nothing happens when there is none).
-  void Discard(const std::filesystem::path& file) const;
+  // Reads a saved file, or says why it could not be read (FileError::kMissing: nothing is kept
+  // there). A file that holds another student's run or another exercise is damaged.
+  FileValue<SavedRun> Read(const std::filesystem::path& file, const SetSources& sources,
+                           Random& random) const;
+  // Removes a saved file (none there is no failure); says why when it could not be removed.
+  FileResult Discard(const std::filesystem::path& file) const;
 
  private:
   std::filesystem::path folder_;

@@ -86,4 +86,22 @@ done
 "$mxtool" play --resume --name Ann Lee --data "$work/damaged" </dev/null >/dev/null 2>"$work/err.txt" &&
   fail "resumed a damaged file"
 grep -q 'is not a saved exercise this program can read' "$work/err.txt" || fail "no word on damage"
+
+# A kept copy that cannot be read, or whose set is not there now: told why, and still kept.
+printf '0\nk\n' | "$mxtool" play ES01 --name Ann Lee --data "$work/big" >/dev/null 2>&1
+for file in "$work/big"/Saved/*.mxr; do
+  head -c 5000000 /dev/zero >>"$file"
+done
+"$mxtool" play --resume --name Ann Lee --data "$work/big" </dev/null >/dev/null 2>"$work/err.txt" &&
+  fail "resumed an oversize file"
+grep -q "cannot read $work/big/Saved/Lee_Ann_.*: it is larger than" "$work/err.txt" ||
+  fail "no word on the oversize file"
+ls "$work/big"/Saved/*.mxr >/dev/null 2>&1 || fail "the oversize file is gone"
+printf '0\nk\n' | "$mxtool" play "$work/FIVE.MC2" --name Ann Lee --data "$work/away" >/dev/null 2>&1
+mv "$work/FIVE.MC2" "$work/FIVE.away"
+"$mxtool" play --resume --name Ann Lee --data "$work/away" </dev/null >/dev/null 2>"$work/err.txt" &&
+  fail "resumed without its set"
+grep -q 'cannot be continued now, because its exercise set cannot be read' "$work/err.txt" ||
+  fail "no word on the missing set"
+ls "$work/away"/Saved/*.mxr >/dev/null 2>&1 || fail "the run of the missing set is gone"
 echo "mxtool resume: all checks passed"

@@ -138,11 +138,11 @@ TEST_F(KeptRunsTest, TheKeptExerciseIsOfferedAfterTheLastUserQuestion) {
   // Not now: the start goes on as usual, and it stays kept.
   EXPECT_EQ(Kinds(session_->StepDone(StartupStep::kResumeOffer)),
             std::vector<std::string>{"open [0]"});
-  session_->kept_runs().DeclineOffer(false);
+  EXPECT_TRUE(session_->kept_runs().DeclineOffer(false));
   Start({}, &tail_);
   EXPECT_EQ(Kinds(tail_), std::vector<std::string>{"offer"});
   // Start afresh: forgotten.
-  session_->kept_runs().DeclineOffer(true);
+  EXPECT_TRUE(session_->kept_runs().DeclineOffer(true));
   Start({}, &tail_);
   EXPECT_EQ(Kinds(tail_), std::vector<std::string>{"open []"});
 }
@@ -193,6 +193,34 @@ TEST_F(KeptRunsTest, ASetThatCannotBeReadNowStaysKept) {
   EXPECT_TRUE(Contains(session_->kept_runs().OfferQuestion(), "\"Five Problems\""));
 }
 
+TEST_F(KeptRunsTest, AKeptCopyThatCannotBeReadOrRemovedSaysWhy) {
+  WriteIni("First name=Ann\r\nLast name=Lee\r\n");
+  KeepAfterSteps(Start({}, &tail_), "BASIC", 3);
+  std::filesystem::path basic = session_->kept_runs().store().FileOf(session_->run());
+  std::string bytes = ReadWholeFile(basic, kMaxRunSnapshotBytes).value_or("");
+  // Grown past any saved run (a file put there by mistake): told at start, and left alone.
+  ASSERT_TRUE(WriteFileAtomically(basic, bytes + std::string(kMaxRunSnapshotBytes, ' ')));
+  Start({}, &tail_);
+  std::string problem =
+      FileResult(FileError::kTooLarge, basic, kMaxRunSnapshotBytes).Message("read");
+  EXPECT_EQ(Kinds(tail_),
+            (std::vector<std::string>{"message " + KeptUnreadableText(problem), "open []"}));
+  EXPECT_TRUE(Contains(problem, basic.string()));
+  EXPECT_TRUE(std::filesystem::exists(basic));
+
+  // Taken up, then its file cannot be removed (a folder in its place): leaving it says why.
+  ASSERT_TRUE(WriteFileAtomically(basic, bytes));
+  Start({}, &tail_);
+  ASSERT_EQ(Kinds(tail_), std::vector<std::string>{"offer"});
+  KeptRuns& kept = session_->kept_runs();
+  EXPECT_FALSE(kept.TakeUpOffer().empty());
+  std::filesystem::remove(basic);
+  std::filesystem::create_directories(basic / "inside");
+  FileResult removed = kept.Drop();
+  EXPECT_FALSE(removed);
+  EXPECT_EQ(removed.path(), basic);
+}
+
 TEST_F(KeptRunsTest, LeavingAndFinishing) {
   WriteIni("First name=Ann\r\nLast name=Lee\r\n");
   TutorSession& session = Start({"start"}, &tail_);
@@ -207,14 +235,14 @@ TEST_F(KeptRunsTest, LeavingAndFinishing) {
   ASSERT_TRUE(kept.FindOffer("basic", &message));
   kept.TakeUpOffer();
   EXPECT_TRUE(std::filesystem::exists(file));
-  kept.Drop();
+  EXPECT_TRUE(kept.Drop());
   EXPECT_FALSE(std::filesystem::exists(file));
 
   // Taken up and finished: the kept copy is forgotten before the next set, not before.
   KeepAfterSteps(session, "BASIC", 2);
   ASSERT_TRUE(kept.FindOffer("BASIC", &message));
   kept.TakeUpOffer();
-  kept.ForgetFinished();
+  EXPECT_TRUE(kept.ForgetFinished());
   EXPECT_TRUE(std::filesystem::exists(file));
   for (int step = 0; step < 100 && session.run().loaded(); ++step) {
     ExerciseRun& run = session.run();
@@ -225,7 +253,7 @@ TEST_F(KeptRunsTest, LeavingAndFinishing) {
     }
   }
   ASSERT_FALSE(session.run().loaded());
-  kept.ForgetFinished();
+  EXPECT_TRUE(kept.ForgetFinished());
   EXPECT_FALSE(std::filesystem::exists(file));
   EXPECT_FALSE(kept.FindOffer("BASIC", &message));
 

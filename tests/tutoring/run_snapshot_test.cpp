@@ -347,14 +347,36 @@ TEST(SavedRunStore, KeepsOneFilePerStudentAndExercise) {
   EXPECT_EQ(store.Kept("Bob", "Lee"), std::vector<std::filesystem::path>{bob});
   EXPECT_TRUE(store.Kept("Cy", "Lee").empty());
 
-  EXPECT_EQ(store.Read(five, fixtures.Sources(), random).problem, SavedRunProblem::kNone);
+  EXPECT_EQ(store.Read(five, fixtures.Sources(), random)->problem, SavedRunProblem::kNone);
   // Bob's run copied in under Ann's name is not hers.
   std::filesystem::copy_file(bob, basic, std::filesystem::copy_options::overwrite_existing);
-  EXPECT_EQ(store.Read(basic, fixtures.Sources(), random).problem, SavedRunProblem::kDamaged);
-  store.Discard(five);
+  EXPECT_EQ(store.Read(basic, fixtures.Sources(), random)->problem, SavedRunProblem::kDamaged);
+  EXPECT_TRUE(store.Discard(five));
   EXPECT_FALSE(std::filesystem::exists(five));
-  EXPECT_EQ(store.Read(five, fixtures.Sources(), random).problem, SavedRunProblem::kDamaged);
+  EXPECT_TRUE(store.Discard(five));
   EXPECT_EQ(store.Kept("Ann", "Lee"), std::vector<std::filesystem::path>{basic});
+
+  // A file that cannot be read says why, naming it.
+  std::filesystem::path big = store.FileFor("Ann", "Lee", "BIG");
+  ASSERT_TRUE(WriteFileAtomically(big, std::string(kMaxRunSnapshotBytes + 1, 'x')));
+  std::filesystem::path folder = store.FileFor("Ann", "Lee", "FOLDER");
+  std::filesystem::create_directories(folder / "inside");
+  const struct {
+    std::filesystem::path file;
+    FileError error;
+  } unreadable[] = {
+      {five, FileError::kMissing}, {big, FileError::kTooLarge}, {folder, FileError::kNotRegular}};
+  for (const auto& c : unreadable) {
+    FileValue<SavedRun> read = store.Read(c.file, fixtures.Sources(), random);
+    ASSERT_FALSE(read) << c.file;
+    EXPECT_EQ(read.result().error(), c.error) << c.file;
+    EXPECT_EQ(read.result().path(), c.file);
+  }
+  // One that cannot be removed says why too.
+  FileResult removed = store.Discard(folder);
+  EXPECT_FALSE(removed);
+  EXPECT_EQ(removed.path(), folder);
+  EXPECT_TRUE(std::filesystem::exists(folder));
 }
 
 }  // namespace

@@ -199,6 +199,31 @@ class KeptRunsTest : public QObject {
     QVERIFY(fixture.ActionShowing(kSmallSetRight) > 0);
   }
 
+  void AKeptCopyThatCannotBeRemovedIsToldOf() {
+    TutorFixture fixture;
+    QString set = fixture.WriteSet("SMALL", kSmallSet);
+    fixture.OpenReady({"start", set.toStdString()});
+    IntoTheProblems(fixture);
+    fixture.window().CloseForProgram();
+    fixture.Open({});
+    fixture.WaitForDialog<ui::LastUserDialog>()->yes_button()->click();
+    QVERIFY(Answer(fixture, kContinue));
+    QTRY_VERIFY(fixture.StartupFinished());
+    // A folder in place of the kept copy: leaving the exercise cannot remove it, and says so.
+    std::filesystem::path kept =
+        std::filesystem::directory_iterator(fixture.data_folder() / "Saved")->path();
+    std::filesystem::remove(kept);
+    std::filesystem::create_directories(kept / "inside");
+    fixture.Action(command::kExit)->trigger();
+    QVERIFY(Answer(fixture, kLeave));
+    QTRY_COMPARE(fixture.messages.messages.size(), std::size_t(1));
+    QVERIFY(StartsWith(fixture.messages.messages[0],
+                       "The saved copy of an exercise you no longer keep for later could not be "
+                       "removed (cannot remove " +
+                           kept.string() + ": "));
+    QTRY_VERIFY(!fixture.window().isVisible());
+  }
+
   void AChangedSetIsNotTakenUp() {
     TutorFixture fixture;
     QString set = fixture.WriteSet("SMALL", kSmallSet);

@@ -72,41 +72,56 @@ class TerminalTutor : public TutorHost {
   std::string screen_;
 };
 
+// A kept copy that should be forgotten but could not be removed may be offered again.
+bool SayIfNotRemoved(const FileResult& removed, Io& io) {
+  if (removed) return true;
+  io.err << "mxtool play: " << ForTerminalOrUtf8(removed.Message("remove"))
+         << "; it may be offered again\n";
+  return false;
+}
+
 // Takes up the student's saved run: of the named exercise, or the latest one.
 bool Resume(const SavedRunStore& store, const SetSources& sources, const std::string& name,
             ExerciseRun& run, Random& random, EffectPlayer& player, std::filesystem::path* file,
             Io& io) {
   std::vector<std::filesystem::path> kept = store.Kept(run.first_name(), run.last_name());
-  std::optional<std::filesystem::path> found;
+  std::filesystem::path found;
   if (!name.empty()) {
     found = store.FileFor(run.first_name(), run.last_name(), SetSourceName(name, ""));
   } else if (!kept.empty()) {
     found = kept.front();
   }
-  if (!found || !std::filesystem::exists(*found)) {
+  FileValue<SavedRun> read = found.empty()
+                                 ? FileValue<SavedRun>(FileResult(FileError::kMissing, found))
+                                 : store.Read(found, sources, random);
+  if (!read && read.result().error() == FileError::kMissing) {
     io.err << "mxtool play: no exercise of " << ForTerminal(run.first_name()) << " "
            << ForTerminal(run.last_name()) << " is kept for later"
            << (name.empty() ? "" : " under " + ForTerminalOrUtf8(name)) << "\n";
     return false;
   }
-  SavedRun saved = store.Read(*found, sources, random);
+  if (!read) {
+    io.err << "mxtool play: " << ForTerminalOrUtf8(read.result().Message("read")) << "\n";
+    return false;
+  }
+  SavedRun& saved = *read;
   switch (saved.problem) {
     case SavedRunProblem::kNone:
       break;
     case SavedRunProblem::kSetChanged:
-      store.Discard(*found);
       io.err << "mxtool play: " << ForTerminal(SetChangedText(saved.exercise)) << "\n";
+      (void)SayIfNotRemoved(store.Discard(found), io);
       return false;
     case SavedRunProblem::kSetMissing:
       io.err << "mxtool play: " << ForTerminal(SetMissingText(saved.exercise)) << "\n";
       return false;
     case SavedRunProblem::kDamaged:
-      io.err << "mxtool play: " << ForTerminalOrUtf8(found->string())
+      io.err << "mxtool play: " << ForTerminalOrUtf8(found.string())
              << " is not a saved exercise this program can read\n";
       return false;
   }
   player.Play(ResumeRun(std::move(saved), run, random));
-  *file = *found;
+  *file = found;
   return true;
 }
 
@@ -148,6 +163,7 @@ int Play(const std::vector<std::string>& args, Io& io) {
 
   const std::string& name_bytes = set.name;
   std::filesystem::path resumed_file;
+  bool still_kept = false;  // a finished exercise whose kept copy could not be removed
   if (resume) {
     if (!Resume(store, ToolSetSources(data_folder, set.native), name_bytes, run, random, player,
                 &resumed_file, io)) {
@@ -195,7 +211,7 @@ int Play(const std::vector<std::string>& args, Io& io) {
     }
     // A run taken up and then finished is no longer kept.
     if (!resumed_file.empty() && !run.loaded()) {
-      store.Discard(resumed_file);
+      if (!SayIfNotRemoved(store.Discard(resumed_file), io)) still_kept = true;
       resumed_file.clear();
     }
     host.PrintBlock();
@@ -205,7 +221,7 @@ int Play(const std::vector<std::string>& args, Io& io) {
            << ForTerminalOrUtf8((data_folder / "Score.mx").string()) << "\n";
     return kExitNotDone;
   }
-  return kExitDone;
+  return still_kept ? kExitNotDone : kExitDone;
 }
 
 Register play_command(
@@ -224,7 +240,7 @@ Register play_command(
      "  NAME the one kept last. With the same MORALIX_SEED it goes on exactly as it would\n"
      "  have without the break. It is no longer kept once it is finished.\n"
      "  The exit status is 1 when a score could not be recorded, an exercise could not be\n"
-     "  kept, or there was none to take up.",
+     "  kept (or, once finished, forgotten), or there was none to take up.",
      Play});
 
 }  // namespace

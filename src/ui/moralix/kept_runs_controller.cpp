@@ -74,12 +74,12 @@ bool KeptRunsController::Leave(LeaveCause cause, const std::function<void()>& go
   KeptRuns& kept = session.kept_runs();
   switch (kept.PlanLeave(cause, session.options().leave_exercise)) {
     case LeaveStep::kNothing:
-      kept.ForgetFinished();
+      SayIfNotForgotten(kept.ForgetFinished());
       return true;
     case LeaveStep::kKeep:
       return KeepOrSay(cause);
     case LeaveStep::kDrop:
-      kept.Drop();
+      SayIfNotForgotten(kept.Drop());
       return true;
     case LeaveStep::kAsk:
       break;
@@ -101,7 +101,7 @@ bool KeptRunsController::Leave(LeaveCause cause, const std::function<void()>& go
     if (answer == kKeepAnswer) {
       if (!KeepOrSay(LeaveCause::kStudent)) return;
     } else {
-      session.kept_runs().Drop();
+      SayIfNotForgotten(session.kept_runs().Drop());
     }
     go_on();
   });
@@ -114,6 +114,13 @@ bool KeptRunsController::KeepOrSay(LeaveCause cause) {
   if (kept || cause == LeaveCause::kProgram) return true;
   context().services.messages.ShowMessage(&context().window, KeepFailedText(kept.Reason()));
   return false;
+}
+
+void KeptRunsController::SayIfNotForgotten(const FileResult& removed) {
+  if (!removed) {
+    context().services.messages.ShowMessage(&context().window,
+                                            ForgetFailedText(removed.Message("remove")));
+  }
 }
 
 void KeptRunsController::KeepBeforeQuitting() {
@@ -133,10 +140,10 @@ void KeptRunsController::OfferAtStart(const std::function<void()>& done) {
         context().player.Play(kept.TakeUpOffer());
         break;
       case kAfreshAnswer:
-        kept.DeclineOffer(true);
+        SayIfNotForgotten(kept.DeclineOffer(true));
         break;
       default:
-        kept.DeclineOffer(false);
+        (void)kept.DeclineOffer(false);
         break;
     }
     context().presenter.FocusScreen();
@@ -147,7 +154,7 @@ void KeptRunsController::OfferAtStart(const std::function<void()>& done) {
 void KeptRunsController::ChooseSet(const std::string& name, const std::function<void()>& load) {
   auto offer_or_load = [this, name, load] {
     KeptRuns& kept = context().session.kept_runs();
-    kept.ForgetFinished();
+    SayIfNotForgotten(kept.ForgetFinished());
     std::string message;
     bool offered = kept.FindOffer(name, &message);
     if (!message.empty()) context().services.messages.ShowMessage(&context().window, message);
@@ -164,7 +171,7 @@ void KeptRunsController::ChooseSet(const std::string& name, const std::function<
         context().player.Play(kept.TakeUpOffer());
         context().presenter.FocusScreen();
       } else {
-        kept.DeclineOffer(true);
+        SayIfNotForgotten(kept.DeclineOffer(true));
         load();
       }
     });

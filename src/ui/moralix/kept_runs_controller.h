@@ -30,6 +30,8 @@ class KeptRunsController : public FeatureController {
   bool Leave(LeaveCause cause, const std::function<void()>& go_on);
   // Keeps the exercise under way; tells the student when it could not be kept.
   bool KeepOrSay(LeaveCause cause);
+  // Tells the student when a kept copy that was to be forgotten could not be removed.
+  void SayIfNotForgotten(const FileResult& removed);
   // Keeps the exercise under way when the program ends without a close of the window.
   void KeepBeforeQuitting();
   void OfferAtStart(const std::function<void()>& done);
