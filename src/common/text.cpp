@@ -132,4 +132,13 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
   return out;
 }
 
+std::string_view NextLine(std::string_view text, std::size_t* pos) {
+  std::size_t end = text.find('\n', *pos);
+  std::string_view line =
+      text.substr(*pos, end == std::string_view::npos ? std::string_view::npos : end - *pos);
+  *pos = end == std::string_view::npos ? text.size() : end + 1;
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
 }  // namespace mx

@@ -39,6 +39,10 @@ std::string_view TrimTrailingBlanks(std::string_view text);
 // overflow of int).
 std::optional<int> ParseInt(std::string_view text);
 
+// The line that begins at *pos, without its LF and a CR before it; *pos moves to the next line
+// (to text.size() after the last). Call while *pos < text.size().
+std::string_view NextLine(std::string_view text, std::size_t* pos);
+
 // Replace every occurrence of `from` by `to` in one left-to-right pass.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "common/cp1252.h"
 #include "common/text.h"
 #include "content/answer_cues.h"
 #include "content/problem_grammar.h"
@@ -358,6 +359,20 @@ SetRole RoleFromName(std::string_view name) {
 
 std::vector<LintFinding> LintSet(std::string_view bytes, const LintOptions& options) {
   return Linter(options).Run(bytes);
+}
+
+std::string FindingText(std::string_view file, const LintFinding& finding,
+                        const std::vector<int>& item_lines) {
+  std::string out(file);
+  if (finding.item > 0) {
+    if (!item_lines.empty() && finding.item <= static_cast<int>(item_lines.size())) {
+      out += ":" + std::to_string(item_lines[finding.item - 1] + finding.line);
+    }
+    out += ": item " + std::to_string(finding.item) + " (" + Cp1252ToUtf8(finding.item_name) + ")";
+    if (item_lines.empty() && finding.line > 0) out += " line " + std::to_string(finding.line);
+  }
+  out += std::string(": ") + (finding.warning ? "warning: " : "") + Cp1252ToUtf8(finding.message);
+  return out;
 }
 
 }  // namespace mx

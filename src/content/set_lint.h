@@ -35,4 +35,10 @@ struct LintOptions {
 
 std::vector<LintFinding> LintSet(std::string_view bytes, const LintOptions& options);
 
+// One finding as a line of text (UTF-8, without a line end): "FILE:LINE: item N (NAME): message"
+// when the source line of each item is known (`item_lines`, from packing a source), else
+// "FILE: item N (NAME) line L: message".
+std::string FindingText(std::string_view file, const LintFinding& finding,
+                        const std::vector<int>& item_lines);
+
 }  // namespace mx

@@ -6,6 +6,7 @@
 #include "common/cp1252.h"
 #include "common/file_io.h"
 #include "common/text.h"
+#include "content/bank_import.h"
 #include "content/set_format.h"
 
 namespace mx {
@@ -20,8 +21,24 @@ bool IsSeparator(char c) {
 #endif
 }
 
+// A question bank file turned into set bytes; nullopt (with the reason) when it cannot be.
+std::optional<std::string> ImportBank(const std::string& path, const std::string& bytes,
+                                      LoadResult* result) {
+  BankImportOptions options;
+  options.file_name =
+      std::string(std::find_if(path.rbegin(), path.rend(), IsSeparator).base(), path.end());
+  BankImport imported = ImportQuestionBank(bytes, options);
+  for (const BankNote& note : imported.notes) result->notes.push_back(NoteText(note));
+  if (!imported.ok) {
+    result->error = LoadError::kNotImported;
+    result->detail = NoteText(imported.error);
+    return std::nullopt;
+  }
+  return std::move(imported.set_bytes);
+}
+
 std::optional<std::string> ReadData(const std::string& name, SetOptions& options,
-                                    const SetSources& sources, LoadError* error) {
+                                    const SetSources& sources, LoadResult* result) {
   if (name.find('.') != std::string::npos) {
     options.from_resources = false;
     std::string path = name;
@@ -32,12 +49,18 @@ std::optional<std::string> ReadData(const std::string& name, SetOptions& options
       options.set_folder = std::string(path.begin(), last.base());
     }
     std::filesystem::path file = PathFromCp1252(path);
-    FileValue<std::string> data = sources.read_file ? sources.read_file(file, kMaxSetBytes)
-                                                    : ReadWholeFile(file, kMaxSetBytes);
-    if (data) return std::move(*data);
-    *error = data.result().error() == FileError::kTooLarge ? LoadError::kTooLarge
-                                                           : LoadError::kUnreadable;
-    return std::nullopt;
+    auto read = [&sources](const std::filesystem::path& at, std::uintmax_t limit) {
+      return sources.read_file ? sources.read_file(at, limit) : ReadWholeFile(at, limit);
+    };
+    bool bank = IsQuestionBankName(path);
+    FileValue<std::string> data = read(file, bank ? kMaxBankBytes : kMaxSetBytes);
+    if (!data) {
+      result->error = data.result().error() == FileError::kTooLarge ? LoadError::kTooLarge
+                                                                    : LoadError::kUnreadable;
+      return std::nullopt;
+    }
+    if (bank) return ImportBank(path, std::move(*data), result);
+    return std::move(*data);
   }
   options.from_resources = true;
   options.set_folder.clear();
@@ -49,7 +72,7 @@ std::optional<std::string> ReadData(const std::string& name, SetOptions& options
   } else if (sources.builtin != nullptr) {
     if (auto found = sources.builtin->Find(kSetResourceType, name)) return std::string(*found);
   }
-  *error = LoadError::kNotFound;
+  result->error = LoadError::kNotFound;
   return std::nullopt;
 }
 
@@ -74,7 +97,23 @@ int CountLeading(const std::string& kinds, std::size_t from, char kind) {
 
 }  // namespace
 
-std::string LoadErrorText(LoadError error, const std::string& name) {
+std::string LeftOutText(const std::string& name, const std::vector<std::string>& notes) {
+  constexpr std::size_t kShown = 12;
+  if (notes.empty()) return {};
+  std::string text = "Not everything in \"" + name + "\" could be used:";
+  for (std::size_t i = 0; i < notes.size() && i < kShown; ++i) text += "\r\n" + notes[i];
+  if (notes.size() > kShown) {
+    text += "\r\n... and " + std::to_string(notes.size() - kShown) +
+            " more (\"mxtool import\" lists them all).";
+  }
+  return text;
+}
+
+bool IsQuestionBankName(std::string_view name) {
+  return EndsWithIgnoreCase(name, ".gift");
+}
+
+std::string LoadErrorText(LoadError error, const std::string& name, const std::string& detail) {
   switch (error) {
     case LoadError::kNone:
       return {};
@@ -88,6 +127,8 @@ std::string LoadErrorText(LoadError error, const std::string& name) {
     case LoadError::kTooManyItems:
       return "The exercise set \"" + name + "\" has more than " + std::to_string(kMaxSetItems) +
              " readings and problems and cannot be loaded.";
+    case LoadError::kNotImported:
+      return "The questions of \"" + name + "\" could not be read: " + detail;
   }
   return {};
 }
@@ -105,14 +146,14 @@ std::string AnchoredToCurrentFolder(const std::string& path) {
 
 std::optional<SetFingerprint> FingerprintNow(const std::string& source, const SetSources& sources) {
   SetOptions scratch;
-  LoadError error = LoadError::kNone;
-  std::optional<std::string> data = ReadData(source, scratch, sources, &error);
+  LoadResult outcome;
+  std::optional<std::string> data = ReadData(source, scratch, sources, &outcome);
   if (!data || data->size() > kMaxSetBytes) return std::nullopt;
   return SetFingerprint{source, ContentHash(*data)};
 }
 
 bool NamesSetFile(std::string_view name) {
-  return ContainsIgnoreCase(name, ".MC2");
+  return ContainsIgnoreCase(name, ".MC2") || IsQuestionBankName(name);
 }
 
 std::string NormaliseSetName(const std::string& name) {
@@ -133,7 +174,7 @@ LoadResult LoadSetData(const std::string& requested_name, SetOptions& options,
   options.next_set.clear();
   std::string source = SetSourceName(name, options.set_folder);
 
-  std::optional<std::string> data = ReadData(name, options, sources, &result.error);
+  std::optional<std::string> data = ReadData(name, options, sources, &result);
   if (!data) return result;
   if (data->size() > kMaxSetBytes) {
     result.error = LoadError::kTooLarge;

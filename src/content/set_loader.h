@@ -35,10 +35,12 @@ struct SetFingerprint {
   bool operator==(const SetFingerprint&) const = default;
 };
 
-enum class LoadError { kNone, kNotFound, kUnreadable, kTooLarge, kTooManyItems };
+// kNotImported: a question bank file (".gift") that could not be turned into a set.
+enum class LoadError { kNone, kNotFound, kUnreadable, kTooLarge, kTooManyItems, kNotImported };
 
-// Message for a failed load, naming the set; empty for kNone.
-std::string LoadErrorText(LoadError error, const std::string& name);
+// Message for a failed load, naming the set; empty for kNone. `detail` says what is wrong in a
+// question bank (kNotImported).
+std::string LoadErrorText(LoadError error, const std::string& name, const std::string& detail = "");
 
 struct LoadedSet {
   std::vector<std::string> items;  // readings and problems, section mark (and "~") skipped
@@ -58,12 +60,25 @@ struct LoadResult {
   LoadError error = LoadError::kNone;
   bool continuation = false;  // a next-set name was pending when the load began
   LoadedSet set;
+  // A question bank: what is wrong with it (kNotImported), or the questions left out of a bank
+  // that loaded ("line N: ...").
+  std::string detail;
+  std::vector<std::string> notes;
 };
 
-// True when a name names a set file rather than a built-in set: it holds ".MC2" in any case.
+// The message that lists what a question bank's import left out (the notes of a load), at most
+// twelve of them; empty when there are none.
+std::string LeftOutText(const std::string& name, const std::vector<std::string>& notes);
+
+// True for a question bank file name (".gift"), which is imported when it is loaded.
+bool IsQuestionBankName(std::string_view name);
+
+// True when a name names a set file rather than a built-in set: it holds ".MC2" in any case, or
+// it names a question bank.
 bool NamesSetFile(std::string_view name);
 
-// Normalises a requested name: without ".MC2" (any case) every "-" is removed.
+// Normalises a requested name: a set file's name is kept as it is; in any other every "-" is
+// removed.
 std::string NormaliseSetName(const std::string& name);
 
 // The fingerprint of a set as it is now, read afresh under its source name; nullopt when it can

@@ -77,21 +77,6 @@ std::string EncodeBytes(std::string_view bytes) {
   return out;
 }
 
-// One line of item text: protects a leading "%%" and a trailing space or tab, which editors
-// tend to remove.
-std::string EncodeTextLine(std::string_view bytes) {
-  std::string head;
-  if (StartsWith(bytes, "%%")) {
-    head = Hex('%');
-    bytes.remove_prefix(1);
-  }
-  if (!bytes.empty() && (bytes.back() == ' ' || bytes.back() == '\t')) {
-    return head + EncodeBytes(bytes.substr(0, bytes.size() - 1)) +
-           Hex(static_cast<unsigned char>(bytes.back()));
-  }
-  return head + EncodeBytes(bytes);
-}
-
 struct SourceItem {
   std::string directive;  // reading, problem, config or item
   std::string name;       // empty: default name
@@ -110,6 +95,19 @@ std::string DefaultName(const SourceItem& item, int number) {
 }
 
 }  // namespace
+
+std::string EncodeSourceTextLine(std::string_view bytes) {
+  std::string head;
+  if (StartsWith(bytes, "%%")) {
+    head = Hex('%');
+    bytes.remove_prefix(1);
+  }
+  if (!bytes.empty() && (bytes.back() == ' ' || bytes.back() == '\t')) {
+    return head + EncodeBytes(bytes.substr(0, bytes.size() - 1)) +
+           Hex(static_cast<unsigned char>(bytes.back()));
+  }
+  return head + EncodeBytes(bytes);
+}
 
 PackResult PackSetSource(std::string_view source) {
   PackResult result;
@@ -130,11 +128,7 @@ PackResult PackSetSource(std::string_view source) {
   std::size_t pos = 0;
   while (pos < source.size()) {
     ++number;
-    std::size_t end = source.find('\n', pos);
-    std::string_view line =
-        source.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
-    pos = end == std::string_view::npos ? source.size() : end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::string_view line = NextLine(source, &pos);
 
     if (StartsWith(line, "%%")) {
       std::string_view rest = line.substr(2);
@@ -210,7 +204,7 @@ PackResult PackSetSource(std::string_view source) {
     std::string name = item.name.empty() ? DefaultName(item, 0) : item.name;  // kind only
     if (ItemKindFromName(name) != ItemKind::kConfig) ++shown;
   }
-  std::string out = header ? *header : std::string("MC 1.4\x01") + std::to_string(shown);
+  std::string out = header ? *header : std::string(kSetFormatTag) + "\x01" + std::to_string(shown);
   out.push_back('\0');
   int counter = 0;
   for (const SourceItem& item : items) {
@@ -246,27 +240,27 @@ PackResult PackSetSource(std::string_view source) {
 std::optional<std::string> UnpackSet(std::string_view bytes) {
   if (bytes.find('\0') == std::string_view::npos) return std::nullopt;
   WalkedSet set = WalkSet(bytes);
-  std::string out = "%%header " + EncodeTextLine(set.header) + "\n";
+  std::string out = "%%header " + EncodeSourceTextLine(set.header) + "\n";
   for (const RawItem& item : set.items) {
     std::string_view text = item.text;
     if (!text.empty() && text.front() == kSectionMark) {
       out += "%%section\n";
       text.remove_prefix(1);
     }
-    out += "%%item " + EncodeTextLine(item.name) + "\n";
+    out += "%%item " + EncodeSourceTextLine(item.name) + "\n";
     if (text.empty()) continue;
     // Lines end at CR LF; lone CR and LF bytes are written as escapes.
     std::size_t pos = 0;
     while (true) {
       std::size_t end = text.find("\r\n", pos);
-      out += EncodeTextLine(
+      out += EncodeSourceTextLine(
           text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos));
       out += "\n";
       if (end == std::string_view::npos) break;
       pos = end + 2;
     }
   }
-  if (!set.trailer.empty()) out += "%%trailer " + EncodeTextLine(set.trailer) + "\n";
+  if (!set.trailer.empty()) out += "%%trailer " + EncodeSourceTextLine(set.trailer) + "\n";
   return out;
 }
 

@@ -35,4 +35,9 @@ PackResult PackSetSource(std::string_view source);
 // bytes hold no header terminator (no set at all).
 std::optional<std::string> UnpackSet(std::string_view bytes);
 
+// The source form of one line of item text (Windows-1252 bytes without a line end): UTF-8, with
+// escapes for control bytes, a leading "%%" and a trailing space or tab (editors tend to remove
+// those).
+std::string EncodeSourceTextLine(std::string_view bytes);
+
 }  // namespace mx

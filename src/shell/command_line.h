@@ -11,7 +11,8 @@ struct StartupArguments {
   // The first argument names a score file ("Score.mx"): only the scores are shown.
   bool score_view = false;
   std::string score_file;
-  // No last-user question and no update check: "start" was given, or a ".MC2" file.
+  // No last-user question and no update check: "start" was given, or a ".MC2" file or a
+  // question bank (".gift").
   bool direct_start = false;
   bool mac_wrapper = false;
   // The set or file to open at start; empty when none.

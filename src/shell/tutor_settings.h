@@ -37,6 +37,8 @@ inline constexpr std::string_view kSaturation = "Saturation";
 inline constexpr std::string_view kAudhelp = "Audhelp";
 // Leaving an exercise under way: "Ask" (default), "Keep" (for later) or "Leave" (see leaving.h).
 inline constexpr std::string_view kLeaveExercise = "LeaveExercise";
+// The volume of the program's own sounds, 0 to 65535 (written by this version only).
+inline constexpr std::string_view kVolume = "Volume";
 }  // namespace key
 
 struct TutorSettings {

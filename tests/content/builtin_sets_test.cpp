@@ -2,13 +2,18 @@
 // worked through to completion by a student who answers everything right.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
 #include "common/file_io.h"
 #include "common/text.h"
+#include "content/bank_import.h"
 #include "content/builtin_resources.h"
 #include "content/catalogue.h"
+#include "content/gift_writer.h"
+#include "content/problem_grammar.h"
+#include "content/set_format.h"
 #include "tutoring/exercise_run.h"
 
 namespace mx {
@@ -111,6 +116,56 @@ TEST(BuiltinSets, EverySetCompletesWithFullMarks) {
     EXPECT_EQ(exercise, entry.title) << entry.name;
   }
   EXPECT_EQ(done.size(), 60u + bonus_sets);
+}
+
+// What a set holds that GIFT can hold too: readings, multiple-choice problems with a right answer
+// (question, answers, the right one and the feedback) and matching pairs, one line each. Fixed
+// answer places, section marks, configuration items and unscored problems have no GIFT form.
+std::vector<std::string> ExchangedContent(std::string_view set_bytes) {
+  std::vector<std::string> out;
+  for (const RawItem& item : WalkSet(set_bytes).items) {
+    std::string_view body = ItemBody(item.text);
+    if (item.kind == ItemKind::kReading) {
+      out.push_back("reading " + std::string(body));
+    } else if (std::optional<Matching> matching = ParseMatching(body)) {
+      std::string line = "matching";
+      for (const MatchingPair& pair : matching->pairs) line += " " + pair.left + " = " + pair.right;
+      out.push_back(line);
+    } else if (item.kind == ItemKind::kProblem) {
+      MultipleChoice problem = ParseMultipleChoice(body);
+      if (problem.right == 0 || problem.answers.size() < 2) continue;
+      std::string line = "choice " + problem.question + " right " + std::to_string(problem.right);
+      for (const ChoiceAnswer& answer : problem.answers) {
+        line += " / " + std::string(TrimSpaces(answer.text)) + " # " + answer.feedback;
+      }
+      out.push_back(line);
+    }
+  }
+  return out;
+}
+
+TEST(BuiltinSets, ExportToGiftAndImportAgainKeepsTheContent) {
+  std::vector<ResourceEntry> sets = BuiltinResources().OfType(kSetResourceType);
+  std::optional<ResourceLibrary> bonus = OpenBonus();
+  ASSERT_TRUE(bonus.has_value()) << "Bonus.mxx is missing";
+  for (const ResourceEntry& entry : bonus->index().OfType(kSetResourceType)) sets.push_back(entry);
+  for (const ResourceEntry& entry : sets) {
+    SCOPED_TRACE(std::string(entry.name));
+    GiftExport exported = ExportGift(entry.data, entry.name);
+    BankImport imported =
+        ImportQuestionBank(exported.text, {std::string(entry.name) + ".gift", ""});
+    std::vector<std::string> content = ExchangedContent(entry.data);
+    EXPECT_EQ(exported.questions,
+              std::count_if(content.begin(), content.end(),
+                            [](const std::string& line) { return !StartsWith(line, "reading"); }));
+    if (exported.questions == 0) {
+      EXPECT_FALSE(imported.ok);  // a review set: its reading alone is no bank to import
+      continue;
+    }
+    ASSERT_TRUE(imported.ok) << NoteText(imported.error);
+    EXPECT_TRUE(imported.notes.empty()) << NoteText(imported.notes.front());
+    EXPECT_EQ(ExchangedContent(imported.set_bytes), content);
+  }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ TEST(CommandLine, FormsInOrder) {
       {{"macwineskin"}, false, false, true, "", false},
       {{"ES01"}, false, false, false, "ES01", false},
       {{"/home/a/Chap1.mc2"}, false, true, false, "/home/a/Chap1.mc2", false},
+      {{"/home/a/my-bank.gift"}, false, true, false, "/home/a/my-bank.gift", false},
       {{"0"}, false, false, false, "0", true},
       {{"start", "0"}, false, true, false, "0", true},
       {{"/home/a/Score.mx.bak"}, false, false, false, "/home/a/Score.mx.bak", false},

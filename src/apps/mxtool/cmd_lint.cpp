@@ -129,16 +129,7 @@ int Lint(const std::vector<std::string>& args, Io& io) {
     cues.Add(name, MeasureAnswerCues(bytes));
     for (const LintFinding& finding : LintSet(bytes, options)) {
       (finding.warning ? warnings : errors)++;
-      io.out << file;
-      if (finding.item > 0) {
-        if (!item_lines.empty() && finding.item <= static_cast<int>(item_lines.size())) {
-          io.out << ":" << item_lines[finding.item - 1] + finding.line;
-        }
-        io.out << ": item " << finding.item << " (" << TerminalField(finding.item_name) << ")";
-        if (item_lines.empty() && finding.line > 0) io.out << " line " << finding.line;
-      }
-      io.out << ": " << (finding.warning ? "warning: " : "") << ForTerminal(finding.message)
-             << "\n";
+      io.out << ForTerminalOrUtf8(FindingText(file, finding, item_lines)) << "\n";
     }
   }
   io.out << files.size() << " set" << (files.size() == 1 ? "" : "s") << " checked: " << errors

@@ -173,8 +173,12 @@ int Play(const std::vector<std::string>& args, Io& io) {
     ExerciseRun::LoadOutcome outcome = run.ChooseSet(name_bytes);
     player.Play(std::move(outcome.effects));
     if (outcome.error != LoadError::kNone) {
-      io.err << "mxtool play: " << ForTerminal(LoadErrorText(outcome.error, name_bytes)) << "\n";
+      io.err << "mxtool play: "
+             << ForTerminal(LoadErrorText(outcome.error, name_bytes, outcome.detail)) << "\n";
       return kExitNotDone;
+    }
+    for (const std::string& note : outcome.notes) {
+      io.err << "mxtool play: " << name << ": " << ForTerminal(note) << "\n";
     }
   }
   host.PrintBlock();
