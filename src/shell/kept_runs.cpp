@@ -8,7 +8,8 @@ KeptRuns::KeptRuns(const std::filesystem::path& data_folder, ExerciseRun& run, R
     : store_(data_folder), run_(run), random_(random) {}
 
 LeaveStep KeptRuns::PlanLeave(LeaveCause cause, LeavePreference preference) const {
-  return mx::PlanLeave(run_.loaded(), cause, preference);
+  // An item tried out in test mode is no exercise to keep or to ask about.
+  return mx::PlanLeave(run_.loaded() && !run_.testing(), cause, preference);
 }
 
 FileResult KeptRuns::Keep() {

@@ -159,6 +159,28 @@ class KeptRunsTest : public QObject {
     QVERIFY(Contains(fixture.ReadDataFile("MX.ini"), "LeaveExercise=Ask\r\n"));
   }
 
+  void ATestItemDroppedAsksAndIsNeverKept() {
+    TutorFixture fixture;
+    fixture.OpenReady({"start", fixture.WriteSet("SMALL", kSmallSet).toStdString()});
+    IntoTheProblems(fixture);
+    std::string screen = fixture.ScreenText();
+    std::filesystem::path item = fixture.base_folder() / "Try-1.mcp";
+    QVERIFY(WriteFileAtomically(item, "Which one?\r\n. No\r\nNo.\r\n, Yes\r\nYes.\r\n\x1A"));
+    QString dropped = QString::fromStdString(item.string());
+    // Stay: the exercise goes on; Leave it: the item is tried out.
+    QVERIFY(fixture.Drop({dropped}));
+    QVERIFY(Answer(fixture, kStay));
+    QTRY_VERIFY(fixture.DialogOnShow() == nullptr);
+    QCOMPARE(fixture.ScreenText(), screen);
+    QVERIFY(fixture.Drop({dropped}));
+    QVERIFY(Answer(fixture, kLeave));
+    QTRY_COMPARE(fixture.Title(), std::string("MC test - try-1.mcp"));
+    // An item tried out is left without a question and never kept.
+    fixture.Action(command::kExit)->trigger();
+    QTRY_VERIFY(!fixture.window().isVisible());
+    QCOMPARE(KeptFiles(fixture), 0);
+  }
+
   void AKeptSetChosenAgainIsOfferedToContinue() {
     TutorFixture fixture;
     QString small = fixture.WriteSet("SMALL", kSmallSet);

@@ -27,6 +27,9 @@ KeptRunsController::KeptRunsController(TutorContext& context) : FeatureControlle
   context.window.installEventFilter(this);
   context.player.SetChoiceHook(
       [this](const std::string& name, std::function<void()> load) { ChooseSet(name, load); });
+  context.player.SetLeaveHook([this](std::function<void()> next) {
+    if (Leave(LeaveCause::kStudent, next)) next();
+  });
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { KeepBeforeQuitting(); });
 #if QT_CONFIG(sessionmanager)
   // The desktop session is ending: no question can wait for an answer.
@@ -126,7 +129,10 @@ void KeptRunsController::SayIfNotForgotten(const FileResult& removed) {
 void KeptRunsController::KeepBeforeQuitting() {
   if (closing_settled_) return;
   closing_settled_ = true;
-  if (context().session.run().loaded()) (void)context().session.kept_runs().Keep();
+  KeptRuns& kept = context().session.kept_runs();
+  if (kept.PlanLeave(LeaveCause::kProgram, LeavePreference::kAsk) == LeaveStep::kKeep) {
+    (void)kept.Keep();
+  }
 }
 
 void KeptRunsController::OfferAtStart(const std::function<void()>& done) {

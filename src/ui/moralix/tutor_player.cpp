@@ -50,6 +50,14 @@ void TutorPlayer::ChooseSet(const std::string& name) {
   }
 }
 
+void TutorPlayer::LeaveThen(std::function<void()> next) {
+  if (leave_hook_) {
+    leave_hook_(std::move(next));
+  } else {
+    next();
+  }
+}
+
 void TutorPlayer::LoadChosenSet(const std::string& name) {
   ExerciseRun::LoadOutcome outcome = session_.run().ChooseSet(name);
   engine_.Play(std::move(outcome.effects));

@@ -41,6 +41,12 @@ class TutorPlayer : public QObject, public TutorHost, public RecorderAlerts {
   void ChooseSet(const std::string& name);
   using ChoiceHook = std::function<void(const std::string& name, std::function<void()> load)>;
   void SetChoiceHook(ChoiceHook hook) { choice_hook_ = std::move(hook); }
+  // Something else takes the place of the exercise under way (a test item dropped on the
+  // window): the leave hook (when one is set) settles that exercise first and calls next to go
+  // on, unless the student stays in it.
+  void LeaveThen(std::function<void()> next);
+  using LeaveHook = std::function<void(std::function<void()> next)>;
+  void SetLeaveHook(LeaveHook hook) { leave_hook_ = std::move(hook); }
 
   // The completion music, played by the sound feature when it is there: true when it plays.
   void SetCompletionMusic(std::function<bool()> play) { completion_music_ = std::move(play); }
@@ -97,6 +103,7 @@ class TutorPlayer : public QObject, public TutorHost, public RecorderAlerts {
   QElapsedTimer clock_;
   std::function<bool()> completion_music_;
   ChoiceHook choice_hook_;
+  LeaveHook leave_hook_;
   // The session's effects still to play; waiting while a wait or a step holds them.
   std::deque<ShellEffect> shell_queue_;
   bool shell_waiting_ = false;
