@@ -91,20 +91,20 @@ bool KeptRunsController::Leave(LeaveCause cause, const std::function<void()>& go
       Ask(std::string(kLeaveQuestion), {kKeepForLaterButton, kLeaveItButton, kStayButton},
           kStayAnswer, kRememberLeaveChoice);
   OpenDialog<ChoiceDialog>(dialog, [this, go_on](ChoiceDialog& answered, int) {
-    TutorSession& session = context().session;
+    TutorSession& answered_session = context().session;
     int answer = answered.answer();
     if (answer == kStayAnswer) {
       context().presenter.FocusScreen();
       return;
     }
     if (answered.checked()) {
-      context().player.Play(session.RememberLeaveChoice(
+      context().player.Play(answered_session.RememberLeaveChoice(
           answer == kKeepAnswer ? LeavePreference::kKeep : LeavePreference::kLeave));
     }
     if (answer == kKeepAnswer) {
       if (!KeepOrSay(LeaveCause::kStudent)) return;
     } else {
-      SayIfNotForgotten(session.kept_runs().Drop());
+      SayIfNotForgotten(answered_session.kept_runs().Drop());
     }
     go_on();
   });
@@ -140,16 +140,16 @@ void KeptRunsController::OfferAtStart(const std::function<void()>& done) {
   ChoiceDialog* dialog = Ask(kept.OfferQuestion(),
                              {kContinueButton, kNotNowButton, kStartAfreshButton}, kNotNowAnswer);
   OpenDialog<ChoiceDialog>(dialog, [this, done](ChoiceDialog& answered, int) {
-    KeptRuns& kept = context().session.kept_runs();
+    KeptRuns& answered_kept = context().session.kept_runs();
     switch (answered.answer()) {
       case kContinueAnswer:
-        context().player.Play(kept.TakeUpOffer());
+        context().player.Play(answered_kept.TakeUpOffer());
         break;
       case kAfreshAnswer:
-        SayIfNotForgotten(kept.DeclineOffer(true));
+        SayIfNotForgotten(answered_kept.DeclineOffer(true));
         break;
       default:
-        (void)kept.DeclineOffer(false);
+        (void)answered_kept.DeclineOffer(false);
         break;
     }
     context().presenter.FocusScreen();
@@ -172,12 +172,12 @@ void KeptRunsController::ChooseSet(const std::string& name, const std::function<
     ChoiceDialog* dialog =
         Ask(kept.OfferQuestion(), {kContinueButton, kStartAfreshButton}, kContinueAnswer);
     OpenDialog<ChoiceDialog>(dialog, [this, load](ChoiceDialog& answered, int) {
-      KeptRuns& kept = context().session.kept_runs();
+      KeptRuns& answered_kept = context().session.kept_runs();
       if (answered.answer() == kContinueAnswer) {
-        context().player.Play(kept.TakeUpOffer());
+        context().player.Play(answered_kept.TakeUpOffer());
         context().presenter.FocusScreen();
       } else {
-        SayIfNotForgotten(kept.DeclineOffer(true));
+        SayIfNotForgotten(answered_kept.DeclineOffer(true));
         load();
       }
     });
