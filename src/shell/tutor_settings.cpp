@@ -64,6 +64,7 @@ TutorSettings LoadTutorSettings(const Settings& settings) {
   loaded.toolbar = settings.ReadSetting(key::kToolBar, kDefaultToolbar);
   loaded.colour_scheme = CorrectScheme(settings.ReadSettingInt(key::kColor, 1));
   loaded.saturation = CorrectSaturation(settings.ReadSettingInt(key::kSaturation, 1));
+  loaded.leave_exercise = ParseLeavePreference(settings.ReadSetting(key::kLeaveExercise, "Ask"));
   return loaded;
 }
 
@@ -93,7 +94,8 @@ bool SyncSettingsFile(const std::filesystem::path& settings_file,
   std::filesystem::file_time_type cloud_time = TimeOf(cloud_file);
   if (local_time == cloud_time) return true;
   std::filesystem::create_directories(cloud_folder / "MX", error);
-  if (cloud_time < local_time) return CopyFileKeepingTime(settings_file, cloud_file, Durability::kUnsynced);
+  if (cloud_time < local_time)
+    return CopyFileKeepingTime(settings_file, cloud_file, Durability::kUnsynced);
   return CopyFileKeepingTime(cloud_file, settings_file, Durability::kUnsynced);
 }
 

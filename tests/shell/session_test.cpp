@@ -38,6 +38,8 @@ std::string Show(const ShellEffect& effect) {
           return "step sounds";
         case StartupStep::kQuotes:
           return "step quotes";
+        case StartupStep::kResumeOffer:
+          return "step resume offer";
         case StartupStep::kUpdateCheck:
           return "step update check";
         case StartupStep::kScreenReader:

@@ -62,7 +62,7 @@ MainWindow::MainWindow(TutorStart start, TutorServices services)
                          ? platform::RunningCopies::DefaultFolder(QStringLiteral("moralix"))
                          : start_.copies_folder;
     copies_ = new platform::RunningCopies(
-        folder, [this] { close(); }, this);
+        folder, [this] { CloseForProgram(); }, this);
   });
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     setGeometry(ToQRect(MainWindowPlacement(ToRect(screen->availableGeometry()))));
@@ -75,6 +75,11 @@ void MainWindow::Start() {
   session_.SetScreenReaderRunning(start_.screen_reader_running ? start_.screen_reader_running()
                                                                : platform::ScreenReaderRunning());
   player_->Play(session_.BeginStartup());
+}
+
+void MainWindow::CloseForProgram() {
+  session_.BeginProgramClose();
+  close();
 }
 
 ScreenView* MainWindow::screen_view() const {
