@@ -246,6 +246,55 @@ bool TutorSession::DrawRandomColours() {
   return true;
 }
 
+void TutorSession::SetColourScheme(int scheme, int saturation) {
+  options_.colour_scheme = CorrectScheme(scheme);
+  options_.saturation = CorrectSaturation(saturation);
+  colours_ = SchemeColours(options_.colour_scheme, options_.saturation, random_);
+  run_.SetRandomColours(options_.colour_scheme == kRandomScheme);
+}
+
+ShellEffects TutorSession::KeepColours(int old_scheme, int old_saturation) {
+  if (options_.colour_scheme == old_scheme && options_.saturation == old_saturation) return {};
+  settings_.WriteSettings({{key::kColor, std::to_string(options_.colour_scheme)},
+                           {key::kSaturation, std::to_string(options_.saturation)}});
+  return {Make(ShellEffect::Kind::kMenuTextsChanged)};
+}
+
+void TutorSession::SetFancyQuotes(bool fancy) {
+  options_.fancy_quotes = fancy;
+}
+
+ShellEffects TutorSession::KeepQuotes(bool old_fancy) {
+  if (options_.fancy_quotes == old_fancy) return {};
+  settings_.WriteSetting(key::kQuotes, options_.fancy_quotes ? "1" : "0");
+  return {Make(ShellEffect::Kind::kMenuTextsChanged)};
+}
+
+void TutorSession::SetToolbar(std::string setting) {
+  options_.toolbar = std::move(setting);
+}
+
+ShellEffects TutorSession::KeepToolbar(std::string_view old_setting) {
+  if (options_.toolbar != old_setting) settings_.WriteSetting(key::kToolBar, options_.toolbar);
+  return {};
+}
+
+void TutorSession::SetMainFont(const FontChoice& font) {
+  options_.main_font = font.face;
+  options_.auto_size = font.automatic;
+}
+
+ShellEffects TutorSession::KeepMainFont(const FontChoice& old_font, const FontChoice& font) {
+  // An automatic height follows the window, so only a fixed one counts as a change.
+  bool same = old_font.face == font.face && old_font.automatic == font.automatic &&
+              (font.automatic || old_font.height == font.height);
+  if (same) return {};
+  settings_.WriteSettings({{key::kMainFont, font.face},
+                           {key::kFontSize, std::to_string(font.height)},
+                           {key::kAutoSize, font.automatic ? "1" : "0"}});
+  return {Make(ShellEffect::Kind::kMenuTextsChanged)};
+}
+
 // ---------------------------------------------------------------------------------------------
 // Cloud sync
 

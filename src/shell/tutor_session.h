@@ -9,6 +9,7 @@
 #include "common/random.h"
 #include "content/set_loader.h"
 #include "preferences/colours.h"
+#include "preferences/font_choice.h"
 #include "preferences/name.h"
 #include "shell/command_line.h"
 #include "shell/settings.h"
@@ -138,6 +139,20 @@ class TutorSession {
   // did).
   const ColourPair& colours() const { return colours_; }
   bool DrawRandomColours();
+
+  // The display options that their dialogs try out at once and keep only on OK. Each Set...
+  // changes the options (and the colours) in memory; each Keep... writes the keys when the
+  // options differ from those the dialog started with (and then the menu texts change), and
+  // writes nothing when they do not.
+  void SetColourScheme(int scheme, int saturation);
+  ShellEffects KeepColours(int old_scheme, int old_saturation);
+  void SetFancyQuotes(bool fancy);
+  ShellEffects KeepQuotes(bool old_fancy);
+  void SetToolbar(std::string setting);
+  ShellEffects KeepToolbar(std::string_view old_setting);
+  // The font's face and automatic switch (its height belongs to the window, which measures it).
+  void SetMainFont(const FontChoice& font);
+  ShellEffects KeepMainFont(const FontChoice& old_font, const FontChoice& font);
 
   // The cloud sync: at start, at close, and after a recorded score.
   ShellEffects SyncNow();
