@@ -68,6 +68,10 @@ std::string FontDialogTitle(std::string_view face) {
   return "Font (previously " + std::string(face) + ")";
 }
 
+bool operator==(const FontChoice& a, const FontChoice& b) {
+  return a.face == b.face && a.automatic == b.automatic && (a.automatic || a.height == b.height);
+}
+
 std::optional<int> HeightFromPoints(std::string_view text, int pixels_per_inch) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;

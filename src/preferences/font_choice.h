@@ -50,7 +50,9 @@ struct FontChoice {
   std::string face;
   int height = 0;
   bool automatic = true;
-  bool operator==(const FontChoice&) const = default;
 };
+// The same font: the same face and switch, and with a fixed size the same height (an automatic
+// height follows the window and is no choice of the student's).
+bool operator==(const FontChoice& a, const FontChoice& b);
 
 }  // namespace mx

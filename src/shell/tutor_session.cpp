@@ -260,6 +260,12 @@ ShellEffects TutorSession::KeepColours(int old_scheme, int old_saturation) {
   return {Make(ShellEffect::Kind::kMenuTextsChanged)};
 }
 
+bool TutorSession::RestoreColours(int old_scheme, int old_saturation) {
+  if (options_.colour_scheme == old_scheme && options_.saturation == old_saturation) return false;
+  SetColourScheme(old_scheme, old_saturation);
+  return true;
+}
+
 void TutorSession::SetFancyQuotes(bool fancy) {
   options_.fancy_quotes = fancy;
 }
@@ -268,6 +274,12 @@ ShellEffects TutorSession::KeepQuotes(bool old_fancy) {
   if (options_.fancy_quotes == old_fancy) return {};
   settings_.WriteSetting(key::kQuotes, options_.fancy_quotes ? "1" : "0");
   return {Make(ShellEffect::Kind::kMenuTextsChanged)};
+}
+
+bool TutorSession::RestoreQuotes(bool old_fancy) {
+  if (options_.fancy_quotes == old_fancy) return false;
+  options_.fancy_quotes = old_fancy;
+  return true;
 }
 
 void TutorSession::SetToolbar(std::string setting) {
@@ -279,16 +291,19 @@ ShellEffects TutorSession::KeepToolbar(std::string_view old_setting) {
   return {};
 }
 
+bool TutorSession::RestoreToolbar(std::string_view old_setting) {
+  if (options_.toolbar == old_setting) return false;
+  options_.toolbar = std::string(old_setting);
+  return true;
+}
+
 void TutorSession::SetMainFont(const FontChoice& font) {
   options_.main_font = font.face;
   options_.auto_size = font.automatic;
 }
 
 ShellEffects TutorSession::KeepMainFont(const FontChoice& old_font, const FontChoice& font) {
-  // An automatic height follows the window, so only a fixed one counts as a change.
-  bool same = old_font.face == font.face && old_font.automatic == font.automatic &&
-              (font.automatic || old_font.height == font.height);
-  if (same) return {};
+  if (old_font == font) return {};
   settings_.WriteSettings({{key::kMainFont, font.face},
                            {key::kFontSize, std::to_string(font.height)},
                            {key::kAutoSize, font.automatic ? "1" : "0"}});
