@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "platform/services.h"
@@ -15,6 +16,7 @@
 #include "ui/common/palette.h"
 #include "ui/common/program_fonts.h"
 #include "ui/moralix/picture_window.h"
+#include "ui/moralix/splash_text.h"
 
 namespace mx::ui {
 
@@ -87,6 +89,7 @@ void ScreenPresenter::SetScreenMode(ScreenView::Mode mode) {
 }
 
 void ScreenPresenter::ClearScreen() {
+  HideSplash();
   screen_->SetScreen(Screen());
 }
 
@@ -95,6 +98,7 @@ void ScreenPresenter::ShowScreen(const Screen& screen) {
     inverted_ = false;
     ApplyColours();
   }
+  HideSplash();
   SetScreenMode(ScreenView::Mode::kScrolling);
   if (showing_title_) ApplyMainFont();
   Screen shown = screen;
@@ -104,6 +108,7 @@ void ScreenPresenter::ShowScreen(const Screen& screen) {
 }
 
 void ScreenPresenter::ShowStartScreen(const std::string& text) {
+  HideSplash();
   SetScreenMode(ScreenView::Mode::kCentred);
   if (showing_title_) ApplyMainFont();
   Screen shown;
@@ -113,6 +118,7 @@ void ScreenPresenter::ShowStartScreen(const std::string& text) {
 }
 
 void ScreenPresenter::DrawTitle() {
+  HideSplash();
   RegisterTitleFont();
   SetScreenMode(ScreenView::Mode::kCentred);
   int width = screen_area_->width();
@@ -128,8 +134,30 @@ void ScreenPresenter::DrawTitle() {
   if (session_.auditory().automatic_reading) speech_.Speak(" ");
 }
 
+void ScreenPresenter::DrawSplashText(const std::string& text) {
+  if (text.empty() || window_.isMinimized()) return;
+  if (splash_ == nullptr) splash_ = new SplashText(screen_area_);
+  splash_->Show(platform::ToQString(text), session_.colours());
+}
+
+bool ScreenPresenter::showing_splash() const {
+  return splash_ != nullptr && splash_->isVisible();
+}
+
+void ScreenPresenter::HideSplash() {
+  if (splash_ != nullptr) splash_->hide();
+}
+
 std::string ScreenPresenter::Quoted(std::string_view text) const {
   return ConvertQuotes(text, session_.options().fancy_quotes);
+}
+
+void ScreenPresenter::RefreshMainText() {
+  Screen shown = screen_->screen();
+  shown.text = Quoted(shown.text);
+  int scrolled = screen_->verticalScrollBar()->value();
+  screen_->SetScreen(shown);
+  screen_->verticalScrollBar()->setValue(scrolled);
 }
 
 void ScreenPresenter::UpdateActionRange() {
@@ -157,8 +185,17 @@ AutomaticHeight ScreenPresenter::ComputeAutomatic() {
     sample_size_ = QSize(metrics.horizontalAdvance(ProgramName()), metrics.height());
     sample_face_ = face;
   }
-  return ComputeAutomaticHeight(screen_->width(), screen_->height(), sample_size_.width(),
-                                sample_size_.height(), window_.logicalDpiY());
+  // The window's size counts in device pixels and the result is a height in the widget's own
+  // units: with a scale factor the text then grows as the menus and dialogs do, rather than
+  // filling the same share of the window.
+  qreal scale = screen_->devicePixelRatioF();
+  return ComputeAutomaticHeight(static_cast<int>(screen_->width() * scale),
+                                static_cast<int>(screen_->height() * scale), sample_size_.width(),
+                                sample_size_.height(), pixels_per_inch());
+}
+
+int ScreenPresenter::pixels_per_inch() const {
+  return window_.logicalDpiY();
 }
 
 void ScreenPresenter::ApplyMainFont() {
@@ -171,6 +208,17 @@ void ScreenPresenter::ApplyMainFont() {
   showing_title_ = false;
 }
 
+void ScreenPresenter::SetMainFont(const FontChoice& font) {
+  session_.SetMainFont(font);
+  font_height_ = font.height;
+  ApplyMainFont();
+}
+
+FontChoice ScreenPresenter::main_font() const {
+  const TutorSettings& options = session_.options();
+  return {options.main_font, font_height_, options.auto_size};
+}
+
 void ScreenPresenter::LoadFontSettings() {
   font_height_ = ReadFontHeight(session_.settings(), ComputeAutomatic().height);
   ApplyMainFont();
@@ -180,7 +228,10 @@ void ScreenPresenter::ApplyColours() {
   const ColourPair& colours = session_.colours();
   screen_->setPalette(ScreenPalette(colours, inverted_, screen_->palette()));
   screen_area_->setPalette(ScreenPalette(colours, inverted_, screen_area_->palette()));
+  screen_->SetAnswerMarkColours(inverted_ ? std::nullopt
+                                          : std::optional<AnswerMarkColours>(MarkColours(colours)));
   window_.update();
+  emit coloursApplied();
 }
 
 void ScreenPresenter::InvertColours() {
@@ -222,6 +273,7 @@ void ScreenPresenter::PlaceBesidePictures() {
 
 bool ScreenPresenter::eventFilter(QObject* watched, QEvent* event) {
   if (watched == screen_area_ && event->type() == QEvent::Resize) {
+    HideSplash();
     PlaceScreen();
     if (session_.options().auto_size && !showing_title_) ApplyMainFont();
   }
