@@ -1,5 +1,6 @@
 #include "ui/moralix/controllers.h"
 
+#include "ui/moralix/appearance_controller.h"
 #include "ui/moralix/auditory_controller.h"
 #include "ui/moralix/exercise_controller.h"
 #include "ui/moralix/files_controller.h"
@@ -16,6 +17,7 @@ std::vector<std::unique_ptr<FeatureController>> MakeControllers(TutorContext& co
   controllers.push_back(std::make_unique<PreferencesController>(context));
   controllers.push_back(std::make_unique<AuditoryController>(context));
   controllers.push_back(std::make_unique<ToolsController>(context));
+  controllers.push_back(std::make_unique<AppearanceController>(context));
   return controllers;
 }
 
