@@ -32,6 +32,33 @@ bool IsCarriedOver(std::string_view line) {
 
 }  // namespace
 
+std::string MissingScoreRecords(std::string_view local_text, std::string_view other_text) {
+  // Whole lines are looked up in a set first; a line not found there is searched for in the
+  // whole text, as a record may also stand inside a longer line.
+  std::unordered_set<std::string_view> local_lines;
+  ForEachTextLine(local_text, [&](std::string_view line) { local_lines.insert(line); });
+
+  std::unordered_set<std::string_view> added;
+  std::string missing;
+  ForEachTextLine(other_text, [&](std::string_view line) {
+    if (!IsCarriedOver(line) || local_lines.count(line) != 0 || added.count(line) != 0) return;
+    if (local_text.find(line) != std::string_view::npos) return;
+    added.insert(line);
+    missing.append(line);
+    missing.append("\r\n");
+  });
+  return missing;
+}
+
+bool AppendMissingRecords(const fs::path& local_file, std::string_view local_text,
+                          std::string_view other_text) {
+  std::string missing = MissingScoreRecords(local_text, other_text);
+  if (missing.empty()) return true;
+  char last = local_text.empty() ? '\n' : local_text.back();
+  if (last != '\r' && last != '\n') missing.insert(0, "\r\n");
+  return AppendToFile(local_file, missing).ok();
+}
+
 bool MergeScoreFiles(const fs::path& local_file, const fs::path& other_folder,
                      const std::function<void()>& turn_sync_off) {
   std::error_code ignored;
@@ -52,27 +79,7 @@ bool MergeScoreFiles(const fs::path& local_file, const fs::path& other_folder,
   FileValue<std::string> other_text = ReadWholeFile(other_file, kMaxScoreFileBytes);
   if (!other_text) return false;
 
-  // Whole lines are looked up in a set first; a line not found there is searched for in the
-  // whole text, as a record may also stand inside a longer line.
-  std::unordered_set<std::string_view> local_lines;
-  ForEachTextLine(*local_text, [&](std::string_view line) { local_lines.insert(line); });
-
-  std::unordered_set<std::string_view> added;
-  std::string missing;
-  ForEachTextLine(*other_text, [&](std::string_view line) {
-    if (!IsCarriedOver(line) || local_lines.count(line) != 0 || added.count(line) != 0) return;
-    if (local_text->find(line) != std::string::npos) return;
-    added.insert(line);
-    missing.append(line);
-    missing.append("\r\n");
-  });
-
-  bool ok = true;
-  if (!missing.empty()) {
-    char last = local_text->empty() ? '\n' : local_text->back();
-    if (last != '\r' && last != '\n') missing.insert(0, "\r\n");
-    ok = AppendToFile(local_file, missing).ok();
-  }
+  bool ok = AppendMissingRecords(local_file, *local_text, *other_text);
   if (*other_time < *local_time) ok = CopyFileKeepingTime(local_file, other_file) && ok;
   return ok;
 }

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <string_view>
 
 // Merging the student's score file with a copy in another folder (the cloud folder or a flash
 // drive): records are only ever added, never removed.
@@ -14,6 +16,14 @@ namespace mx {
 // was the older one. Copies replace the target atomically and take the source's time, as a
 // file copy does. When the local file cannot be read, turn_sync_off is called. Returns false
 // when a copy or the append failed.
+// The records of other_text that local_text lacks (lines longer than 10 bytes with a blank at
+// position 6 that occur nowhere in local_text), each once, each ended by CR LF.
+std::string MissingScoreRecords(std::string_view local_text, std::string_view other_text);
+
+// Appends those records to local_file, whose text is local_text; false when the append failed.
+bool AppendMissingRecords(const std::filesystem::path& local_file, std::string_view local_text,
+                          std::string_view other_text);
+
 bool MergeScoreFiles(const std::filesystem::path& local_file,
                      const std::filesystem::path& other_folder,
                      const std::function<void()>& turn_sync_off);

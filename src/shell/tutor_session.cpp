@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <system_error>
 
+#include "common/cp1252.h"
+#include "common/text.h"
 #include "common/version.h"
 #include "preferences/quotes.h"
 #include "scores/score_merge.h"
 #include "scores/score_recorder.h"
+#include "shell/cloud_sync_now.h"
 #include "shell/command_table.h"
+#include "shell/recent_files.h"
+#include "shell/test_item.h"
+#include "shell/text_view.h"
 #include "tutoring/screen_text.h"
 
 namespace mx {
@@ -55,14 +61,16 @@ ShellEffects TutorSession::Open() {
   std::filesystem::create_directories(start_.data_folder, error);
   // Settings kept in the cloud folder are taken over on a new computer.
   if (SettingsAreNew(settings_) && !start_.portable) {
-    SyncSettingsFile(settings_.path(), start_.cloud_folder);
+    if (std::optional<std::filesystem::path> cloud = CloudFolder()) {
+      SyncSettingsFile(settings_.path(), *cloud);
+    }
   }
   options_ = LoadTutorSettings(settings_);
   identity_ = options_.identity;
   WriteStartRecord(settings_, start_.program_path.string(), start_.data_folder.string(),
                    start_.arguments.parameters);
   // A missing cloud folder switches syncing off without a word.
-  if (!CloudFolderExists()) options_.syncing = false;
+  if (!CloudFolder()) options_.syncing = false;
   ShellEffects effects = SyncNow();
   colours_ = SchemeColours(options_.colour_scheme, options_.saturation, random_);
   run_.SetStudent(identity_.first, identity_.last);
@@ -313,9 +321,8 @@ ShellEffects TutorSession::KeepMainFont(const FontChoice& old_font, const FontCh
 // ---------------------------------------------------------------------------------------------
 // Cloud sync
 
-bool TutorSession::CloudFolderExists() const {
-  std::error_code error;
-  return !start_.cloud_folder.empty() && std::filesystem::is_directory(start_.cloud_folder, error);
+std::optional<std::filesystem::path> TutorSession::CloudFolder() const {
+  return FindCloudFolder(start_.cloud_places);
 }
 
 ShellEffects TutorSession::TurnSyncOff() {
@@ -324,20 +331,25 @@ ShellEffects TutorSession::TurnSyncOff() {
           Make(ShellEffect::Kind::kMenuTextsChanged)};
 }
 
+// The settings file, the score file and the conflicted copies of the score file that a sync
+// client left, with the cloud data folder (see SyncTutorFiles).
 ShellEffects TutorSession::SyncNow() {
   if (!options_.syncing) return {};
-  if (!CloudFolderExists()) return TurnSyncOff();
-  SyncSettingsFile(settings_.path(), start_.cloud_folder);
-  return MergeScoreFiles();
+  std::optional<std::filesystem::path> cloud = CloudFolder();
+  if (!cloud) return TurnSyncOff();
+  TutorSyncResult result =
+      SyncTutorFiles(settings_.path(), start_.data_folder / std::string(kScoreFileName), *cloud);
+  // A score file that cannot be read is never merged: sync goes off until the next run.
+  if (result.local_unreadable) return TurnSyncOff();
+  if (!result.failed) return {};
+  return {Make(ShellEffect::Kind::kShowMessage,
+               "Cloud sync could not copy every file to or from " +
+                   CloudDataFolder(*cloud).string() +
+                   ". Your scores on this computer are safe; cloud sync tries again next time.")};
 }
 
 ShellEffects TutorSession::MergeScoreFiles() {
-  if (!options_.syncing) return {};
-  if (!CloudFolderExists()) return TurnSyncOff();
-  ShellEffects effects;
-  mx::MergeScoreFiles(start_.data_folder / std::string(kScoreFileName), start_.cloud_folder / "MX",
-                      [&] { Append(effects, TurnSyncOff()); });
-  return effects;
+  return SyncNow();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -347,7 +359,51 @@ DropAction TutorSession::PlanDrop(const std::vector<std::string>& paths,
                                   bool all_local_files) const {
   if (!all_local_files || paths.empty()) return DropAction::kRefuse;
   if (paths.size() > 1) return DropAction::kStartCopies;
-  return NamesSetFile(paths.front()) ? DropAction::kOpenSet : DropAction::kRefuse;
+  // The name decides, not the folders it lies in (".mc" starts many a hidden folder's name).
+  std::string name = std::filesystem::path(paths.front()).filename().string();
+  if (NamesSetFile(name)) return DropAction::kOpenSet;
+  if (ContainsIgnoreCase(name, ".MC")) return DropAction::kTestItem;
+  return DropAction::kViewText;
+}
+
+ShellEffects TutorSession::OpenDroppedFile(const std::filesystem::path& file) {
+  std::string shown = Cp1252FromPath(file);
+  ShellEffects effects;
+  switch (PlanDrop({file.string()}, true)) {
+    case DropAction::kOpenSet:
+      effects.push_back(Make(ShellEffect::Kind::kChooseSet, shown));
+      break;
+    case DropAction::kTestItem: {
+      TestItemOpened opened = OpenTestItem(file, shown);
+      if (!opened.item) {
+        if (!opened.message.empty())
+          effects.push_back(Make(ShellEffect::Kind::kShowMessage, opened.message));
+        break;
+      }
+      ShellEffect play = Make(ShellEffect::Kind::kPlayEngine);
+      play.engine = run_.StartTestItem(opened.item->text, opened.item->name).effects;
+      effects.push_back(std::move(play));
+      current_file_ = opened.item->name;
+      effects.push_back(Make(ShellEffect::Kind::kSetTitle, TestModeTitle(opened.item->name)));
+      effects.push_back(Make(ShellEffect::Kind::kFocusScreen));
+      break;
+    }
+    default: {
+      read_only_ = false;
+      TextFileOpened opened = OpenTextFile(file, shown);
+      if (!opened.text) {
+        effects.push_back(Make(ShellEffect::Kind::kShowMessage, opened.message));
+        break;
+      }
+      read_only_ = opened.text->read_only;
+      current_file_ = shown;
+      effects.push_back(Make(ShellEffect::Kind::kShowText, std::move(opened.text->text)));
+      effects.push_back(Make(ShellEffect::Kind::kSetTitle, ViewedTextTitle(shown, read_only_)));
+      break;
+    }
+  }
+  RememberFile(settings_.path(), shown);
+  return effects;
 }
 
 }  // namespace mx

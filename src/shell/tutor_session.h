@@ -8,6 +8,8 @@
 
 #include "common/random.h"
 #include "content/set_loader.h"
+#include "online/cloud_folder.h"
+#include "online/sites.h"
 #include "preferences/colours.h"
 #include "preferences/font_choice.h"
 #include "preferences/name.h"
@@ -35,7 +37,8 @@ struct SessionStart {
   std::filesystem::path program_path;  // the running program file
   std::filesystem::path data_folder;   // ends with a separator
   bool portable = false;               // the data folder lies on the program's flash drive
-  std::filesystem::path cloud_folder;  // desktop + "Dropbox"; may not exist
+  CloudFolderPlaces cloud_places;      // where the cloud folder is looked for
+  SiteTable sites;                     // the web sites; empty in a build without sites
 };
 
 // A step of the start-up that a window controller carries out (a dialog, a check). The start-up
@@ -67,12 +70,18 @@ struct ShellEffect {
     kShowMessage,  // text
     kSpeak,        // text: spoken even while automatic reading is off
     kClose,        // close the window (the student quit)
+    kChooseSet,    // text: a set the student chose (a file dropped or reopened); loaded as a new
+                   // exercise, a failure reported
+    kPlayEngine,   // play the engine's effects (engine)
+    kShowText,     // text: the screen shows this text to read, in its current mode
+    kFocusScreen,
   };
 
   Kind kind;
   std::string text;
   int milliseconds = 0;
   StartupStep step = StartupStep::kNames;
+  Effects engine = {};
 };
 using ShellEffects = std::vector<ShellEffect>;
 
@@ -88,6 +97,8 @@ enum class DropAction {
   kRefuse,       // not taken
   kStartCopies,  // each file opens in a new copy of the program
   kOpenSet,      // the one set file (or question bank) opens here
+  kTestItem,     // the one single-item file (".MCP", ".MCR" ...) is tried out in test mode
+  kViewText,     // any other file is shown as text to read
 };
 
 class TutorSession {
@@ -162,7 +173,15 @@ class TutorSession {
   ShellEffects SyncNow();
   ShellEffects MergeScoreFiles();
 
+  // One local file is opened here according to its name; several start a copy each.
   DropAction PlanDrop(const std::vector<std::string>& paths, bool all_local_files) const;
+  // Opens one file here (dropped on the window, or chosen again from the recent files) as its
+  // name says, and enters it at the top of the recent-files list.
+  ShellEffects OpenDroppedFile(const std::filesystem::path& file);
+  // The file on the screen: the path of the text shown, or the test file's name in capitals;
+  // empty when neither was shown. The text's read-only mark (it held zero bytes).
+  const std::string& current_file() const { return current_file_; }
+  bool read_only() const { return read_only_; }
 
   ExerciseRun& run() { return run_; }
   const ExerciseRun& run() const { return run_; }
@@ -179,7 +198,8 @@ class TutorSession {
   ShellEffects AfterFirstRunNames();
   ShellEffects FinishStartup();
   ShellEffects TurnSyncOff();
-  bool CloudFolderExists() const;
+  // The cloud folder as it is now (nullopt when there is none).
+  std::optional<std::filesystem::path> CloudFolder() const;
 
   SessionStart start_;
   Settings settings_;
@@ -193,6 +213,8 @@ class TutorSession {
   bool startup_phase_ = true;
   bool startup_finished_ = false;
   bool quit_requested_ = false;
+  std::string current_file_;
+  bool read_only_ = false;
 };
 
 }  // namespace mx

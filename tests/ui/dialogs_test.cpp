@@ -14,6 +14,8 @@
 #include "ui/moralix/name_dialog.h"
 #include "ui/moralix/network_dialog.h"
 #include "ui/moralix/picker_dialog.h"
+#include "ui/moralix/quotes_dialog.h"
+#include "ui/moralix/sounds_dialog.h"
 #include "ui/moralix/tutor_dialog_host.h"
 
 namespace mx::testing {
@@ -121,12 +123,11 @@ class DialogsTest : public QObject {
     QCOMPARE(fixture.speech.stops, stops + 2);
     auto* names = fixture.WaitForDialog<ui::NameDialog>();
     QVERIFY(names != nullptr);
-    // Alt+7 (sound effects) has no dialog in this build: the name dialog stays open (a key that
-    // posts a command closes its dialog at once).
+    // Alt+7 inside the name dialog closes it and opens the Sound Effects dialog.
     QTest::keyClick(names, Qt::Key_7, Qt::AltModifier);
-    QVERIFY(names->isVisible());
-    QCOMPARE(fixture.DialogOnShow(), names);
-    names->reject();
+    auto* sounds = fixture.WaitForDialog<ui::SoundsDialog>();
+    QVERIFY(sounds != nullptr);
+    sounds->reject();
   }
 
   void NameFilterTitlesAndOverflow() {
@@ -141,7 +142,7 @@ class DialogsTest : public QObject {
     QTRY_COMPARE(QApplication::focusWidget(), dialog->first_field());
 
     QTest::keyClick(dialog->first_field(), Qt::Key_End);
-    QTest::keyClicks(dialog->first_field(), "5");
+    QTest::keyClicks(dialog->first_field(), QStringLiteral("5"));
     QCOMPARE(dialog->first_field()->text(), QStringLiteral("Ann"));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Name (type just letters - nothing else!"));
 
@@ -229,7 +230,7 @@ class DialogsTest : public QObject {
     QVERIFY(dialog->isVisible());
     QCOMPARE(QApplication::focusWidget(), dialog->last_field());
     dialog->first_field()->setText(QStringLiteral("mARY"));
-    QTest::keyClicks(dialog->last_field(), "o");
+    QTest::keyClicks(dialog->last_field(), QStringLiteral("o"));
     QTest::keyClick(dialog->last_field(), Qt::Key_Return);  // Enter is OK
     QTRY_VERIFY(fixture.DialogOnShow() == nullptr);
     QCOMPARE(name->text(), QStringLiteral("&Name: Mary O..."));
@@ -301,6 +302,12 @@ class DialogsTest : public QObject {
     names->first_field()->setText(QStringLiteral("Bo"));
     names->last_field()->setText(QStringLiteral("Lee"));
     names->ok_button()->click();
+    auto* sounds = fixture.WaitForDialog<ui::SoundsDialog>();  // the first-run sound effects
+    QVERIFY(sounds != nullptr);
+    sounds->ok_button()->click();
+    auto* quotes = fixture.WaitForDialog<ui::QuotesDialog>();  // and quotes
+    QVERIFY(quotes != nullptr);
+    QVERIFY(TutorFixture::ClickButton(quotes, QStringLiteral("OK")));
     QTRY_VERIFY(fixture.StartupFinished());
     QVERIFY(Contains(fixture.ReadDataFile("MX.ini"), "First name=Bo\r\n"));
     QCOMPARE(fixture.Action(command::kName)->text(), QStringLiteral("&Name: Bo Lee..."));

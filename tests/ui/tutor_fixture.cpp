@@ -2,6 +2,7 @@
 
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPushButton>
 
 #include "common/file_io.h"
 #include "common/text.h"
@@ -81,11 +82,12 @@ ui::MainWindow& TutorFixture::Open(const std::vector<std::string>& arguments, bo
   tutor.session.arguments = ParseCommandLine(arguments);
   tutor.session.program_path = platform::ToPath(QApplication::applicationFilePath());
   tutor.session.data_folder = data_folder_;
-  tutor.session.cloud_folder = home_->desktop() / "Dropbox";
+  tutor.session.cloud_places = {home_->desktop(), home_->home(), home_->config_home() / "Moralix"};
+  tutor.session.sites = sites;
   tutor.copies_folder = copies_folder;
   tutor.shift_held = [this] { return shift_held; };
-  window_ = std::make_unique<ui::MainWindow>(std::move(tutor),
-                                             ui::TutorServices{messages, urls, programs, speech});
+  window_ = std::make_unique<ui::MainWindow>(
+      std::move(tutor), ui::TutorServices{messages, urls, programs, speech, http, *audio_output});
   window_->show();
   if (!QTest::qWaitForWindowExposed(window_.get())) qWarning("the main window was not exposed");
   window_->activateWindow();
@@ -94,7 +96,9 @@ ui::MainWindow& TutorFixture::Open(const std::vector<std::string>& arguments, bo
 }
 
 ui::MainWindow& TutorFixture::OpenReady(const std::vector<std::string>& arguments) {
-  WriteSettings({"First name=Ann", "Last name=Smith"});
+  std::vector<std::string> settings = {"First name=Ann", "Last name=Smith"};
+  settings.insert(settings.end(), ready_settings.begin(), ready_settings.end());
+  WriteSettings(settings);
   ui::MainWindow& window = Open(arguments);
   if (!QTest::qWaitFor([&] { return StartupFinished(); }, 3000)) {
     qWarning("the start-up did not finish");
@@ -156,10 +160,10 @@ void TutorFixture::Type(std::string_view keys) {
 }
 
 bool TutorFixture::Drop(const QStringList& paths) {
-  QList<QUrl> urls;
-  for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+  QList<QUrl> files;
+  for (const QString& path : paths) files << QUrl::fromLocalFile(path);
   QMimeData mime;
-  mime.setUrls(urls);
+  mime.setUrls(files);
   QPoint middle = window_->rect().center();
   QDragEnterEvent enter(middle, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(window_.get(), &enter);
@@ -167,6 +171,16 @@ bool TutorFixture::Drop(const QStringList& paths) {
   QDropEvent drop(middle, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(window_.get(), &drop);
   return true;
+}
+
+bool TutorFixture::ClickButton(QWidget* dialog, const QString& caption) {
+  for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+    if (button->text() == caption) {
+      button->click();
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace mx::testing

@@ -10,8 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/fake_services.h"
 #include "desktop_home.h"
+#include "online/sites.h"
+#include "platform/fake_services.h"
+#include "platform/network_http_client.h"
 #include "ui/moralix/main_window.h"
 #include "ui/moralix/screen_view.h"
 
@@ -40,6 +42,8 @@ class TutorFixture {
 
   ui::MainWindow& window() { return *window_; }
   const std::filesystem::path& data_folder() const { return data_folder_; }
+  // The private home (its Desktop, .config ...).
+  std::filesystem::path home() const { return home_->home(); }
   const std::filesystem::path& base_folder() const { return base_folder_; }
   std::string ReadDataFile(const std::string& name) const;
 
@@ -75,11 +79,18 @@ class TutorFixture {
 
   // Waits until the widget's window is the application's active window.
   static bool WaitActive(QWidget* widget, int timeout = 3000);
+  // Clicks the dialog's push button with that caption ("OK", "Cancel"); false when it has none.
+  static bool ClickButton(QWidget* dialog, const QString& caption);
 
   platform::RecordingMessageService messages;
   platform::RecordingUrlOpener urls;
+  platform::NetworkHttpClient http{2000};
+  SiteTable sites;  // the web sites of the window opened next
   platform::RecordingProgramLauncher programs;
   platform::RecordingSpeech speech;
+  platform::RecordingAudioOutput audio;
+  platform::AudioOutput* audio_output = &audio;  // a test may put the real output here
+  std::vector<std::string> ready_settings;       // more lines for OpenReady's MX.ini
   bool shift_held = false;
   QString copies_folder;  // where the running copies find each other
 

@@ -3,17 +3,23 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTimer>
 #include <cstdio>
 #include <exception>
 #include <string>
 #include <vector>
 
 #include "collector/moratally_settings.h"
+#include "online/cloud_folder.h"
+#include "online/sites.h"
+#include "platform/http_client.h"
+#include "platform/file_types.h"
 #include "os/native_files.h"
 #include "platform/mount_monitor.h"
 #include "platform/paths.h"
 #include "platform/services.h"
 #include "platform/single_instance.h"
+#include "platform/version_query.h"
 #include "platform/volumes.h"
 #include "reports/score_processor.h"
 #include "ui/common/exit_after_paint.h"
@@ -35,8 +41,10 @@ QString MediaFolder() {
 }  // namespace
 
 int RunScoreProcessor(int argc, char** argv) {
+  if (mx::platform::AnswerVersionQuery(argc, argv)) return 0;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Moratally"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("moratally"));
   QApplication::setQuitOnLastWindowClosed(true);
   QApplication::setStyle(new mx::ui::ProgramStyle);
 
@@ -57,11 +65,9 @@ int RunScoreProcessor(int argc, char** argv) {
   inputs.program_on_removable_volume = mx::platform::IsOnRemovableDrive(program_folder);
   inputs.user = mx::DataFolderInputsFromEnvironment();
   startup.folders.data_folder = mx::MoratallyDataFolder(inputs);
-  QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-  if (!desktop.isEmpty()) {
-    startup.folders.cloud_folder =
-        mx::platform::ToPath(QDir(desktop).filePath(QStringLiteral("Dropbox/MX"))).string();
-  }
+  startup.cloud_places = mx::CloudFolderPlacesFromEnvironment();
+  startup.folders.cloud_folder = mx::FindCloudDataFolder(startup.cloud_places);
+  startup.sites = mx::ConfiguredSites();
 
   mx::platform::SystemMountMonitor drives(
       mx::platform::SystemMountMonitor::ImagesAllowedByEnvironment());
@@ -78,8 +84,10 @@ int RunScoreProcessor(int argc, char** argv) {
   mx::platform::DetachedProgramLauncher programs;
   mx::ui::QtFileDialogs files;
   mx::ui::PrintDialogChooser printers;
+  mx::platform::LoadableHttpClient http;
   mx::ui::TallyServices services{
-      messages, urls, programs, drives, files, printers, [&instance] { instance.Release(); }};
+      messages, urls, programs, drives, files, printers, [&instance] { instance.Release(); },
+      &http};
 
   mx::ui::TallyWindow window(std::move(startup), services);
   QObject::connect(&instance, &mx::platform::SingleInstance::frontRequested, &window,
@@ -87,6 +95,9 @@ int RunScoreProcessor(int argc, char** argv) {
   mx::ui::ExitAfterPaint exit_after_paint(&window);
   exit_after_paint.InstallWhenAsked();
   window.show();
+  // Double-clicked score collections open in this copy from now on.
+  QTimer::singleShot(
+      0, [] { mx::platform::RegisterFileTypesAtStart(mx::DesktopProgram::kScoreProcessor); });
   return app.exec();
 }
 

@@ -49,9 +49,8 @@ void AppearanceController::Finished(const std::function<void()>& done) {
 }
 
 void AppearanceController::OpenColours() {
-  TutorSession& session = context().session;
-  int scheme = session.options().colour_scheme;
-  int saturation = session.options().saturation;
+  int scheme = context().session.options().colour_scheme;
+  int saturation = context().session.options().saturation;
   auto try_colours = [this](int new_scheme, int new_saturation) {
     context().session.SetColourScheme(new_scheme, new_saturation);
     context().presenter.ApplyColours();

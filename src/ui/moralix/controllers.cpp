@@ -4,7 +4,9 @@
 #include "ui/moralix/auditory_controller.h"
 #include "ui/moralix/exercise_controller.h"
 #include "ui/moralix/files_controller.h"
+#include "ui/moralix/online_controller.h"
 #include "ui/moralix/preferences_controller.h"
+#include "ui/moralix/sound_controller.h"
 #include "ui/moralix/tools_controller.h"
 
 namespace mx::ui {
@@ -17,6 +19,8 @@ std::vector<std::unique_ptr<FeatureController>> MakeControllers(TutorContext& co
   controllers.push_back(std::make_unique<PreferencesController>(context));
   controllers.push_back(std::make_unique<AuditoryController>(context));
   controllers.push_back(std::make_unique<ToolsController>(context));
+  controllers.push_back(std::make_unique<OnlineController>(context));
+  controllers.push_back(std::make_unique<SoundController>(context));
   controllers.push_back(std::make_unique<AppearanceController>(context));
   return controllers;
 }

@@ -14,12 +14,22 @@
 #include "platform/text.h"
 #include "preferences/toolbar.h"
 #include "shell/command_table.h"
+#include "ui/common/balloon_text.h"
 #include "ui/common/palette.h"
 #include "ui/common/toolbar_pictures.h"
 #include "ui/moralix/command_registry.h"
 #include "ui/moralix/screen_presenter.h"
 
 namespace mx::ui {
+
+namespace {
+
+// A balloon broken into lines at most 250 pixels wide.
+QString Balloon(const std::string& text) {
+  return BalloonMarkup(platform::ToQString(text), QToolTip::font());
+}
+
+}  // namespace
 
 namespace {
 
@@ -80,7 +90,11 @@ void MenuBar::BuildMenus() {
       if (std::string_view picture = MenuPicture(command); !picture.empty()) {
         action->setIcon(ToolbarPicture(picture, kMenuPictureHeight, dark_));
       }
-      connect(action, &QAction::triggered, this, [this, command] { commands_.Run(command); });
+      if (QMenu* submenu = commands_.Submenu(command)) {
+        action->setMenu(submenu);
+      } else {
+        connect(action, &QAction::triggered, this, [this, command] { commands_.Run(command); });
+      }
       actions_[command] = action;
     }
     connect(menu, &QMenu::hovered, this, [this](QAction* action) {
@@ -88,6 +102,7 @@ void MenuBar::BuildMenus() {
                                                  presenter_.title_text(), ItemCount()));
     });
     connect(menu, &QMenu::aboutToHide, &presenter_, &ScreenPresenter::RestoreTitle);
+    connect(menu, &QMenu::aboutToShow, this, &MenuBar::menuOpened);
   }
   connect(bar_, &QMenuBar::hovered, this, [this](QAction* action) {
     int position = static_cast<int>(bar_->actions().indexOf(action));
@@ -105,6 +120,7 @@ void MenuBar::BuildCorner() {
   corner_layout_->setSpacing(2);
   readings_ = new QMenu(&window_);
   connect(readings_, &QMenu::aboutToHide, &presenter_, &ScreenPresenter::RestoreTitle);
+  connect(readings_, &QMenu::aboutToShow, this, &MenuBar::menuOpened);
   connect(readings_, &QMenu::hovered, this, [this](QAction* action) {
     presenter_.ShowTransientTitle(MenuHelpText(action->data().toInt(), action->isSeparator(),
                                                presenter_.title_text(), ItemCount()));
@@ -189,6 +205,7 @@ QMenu* MenuBar::popup_menu() {
   if (popup_ == nullptr) {
     popup_ = new QMenu(&window_);
     popup_->setPalette(readings_->palette());
+    connect(popup_, &QMenu::aboutToShow, this, &MenuBar::menuOpened);
     QList<QAction*> menus = bar_->actions();
     const std::vector<MenuSpec>& specs = MainMenus();
     for (std::size_t i = 0; i < specs.size() && i < static_cast<std::size_t>(menus.size()); ++i) {
@@ -212,16 +229,14 @@ void MenuBar::RefreshTexts() {
   }
   bool balloons = session_.options().balloons;
   for (auto& [command, button] : toolbar_buttons_) {
-    button->setToolTip(balloons
-                           ? platform::ToQString(BalloonText(command + command::kToolbarOffset,
-                                                             presenter_.title_text(), ItemCount()))
-                           : QString());
+    button->setToolTip(balloons ? Balloon(BalloonText(command + command::kToolbarOffset,
+                                                      presenter_.title_text(), ItemCount()))
+                                : QString());
   }
   if (readings_button_ != nullptr) {
-    readings_button_->setToolTip(balloons
-                                     ? platform::ToQString(BalloonText(
-                                           ItemCount() - 1, presenter_.title_text(), ItemCount()))
-                                     : QString());
+    readings_button_->setToolTip(
+        balloons ? Balloon(BalloonText(ItemCount() - 1, presenter_.title_text(), ItemCount()))
+                 : QString());
   }
   if (!balloons) QToolTip::hideText();
 }
@@ -260,9 +275,9 @@ bool MenuBar::eventFilter(QObject* watched, QEvent* event) {
     QAction* item = bar_->actionAt(help->pos());
     int position = static_cast<int>(bar_->actions().indexOf(item));
     if (session_.options().balloons && position >= 0) {
-      QToolTip::showText(
-          help->globalPos(),
-          platform::ToQString(BalloonText(position, presenter_.title_text(), ItemCount())), bar_);
+      QToolTip::showText(help->globalPos(),
+                         Balloon(BalloonText(position, presenter_.title_text(), ItemCount())),
+                         bar_);
     } else {
       QToolTip::hideText();
     }

@@ -16,7 +16,6 @@
 #include "ui/common/palette.h"
 #include "ui/common/program_fonts.h"
 #include "ui/moralix/picture_window.h"
-#include "ui/moralix/splash_text.h"
 
 namespace mx::ui {
 
@@ -89,7 +88,6 @@ void ScreenPresenter::SetScreenMode(ScreenView::Mode mode) {
 }
 
 void ScreenPresenter::ClearScreen() {
-  HideSplash();
   screen_->SetScreen(Screen());
 }
 
@@ -98,7 +96,6 @@ void ScreenPresenter::ShowScreen(const Screen& screen) {
     inverted_ = false;
     ApplyColours();
   }
-  HideSplash();
   SetScreenMode(ScreenView::Mode::kScrolling);
   if (showing_title_) ApplyMainFont();
   Screen shown = screen;
@@ -108,7 +105,6 @@ void ScreenPresenter::ShowScreen(const Screen& screen) {
 }
 
 void ScreenPresenter::ShowStartScreen(const std::string& text) {
-  HideSplash();
   SetScreenMode(ScreenView::Mode::kCentred);
   if (showing_title_) ApplyMainFont();
   Screen shown;
@@ -117,8 +113,18 @@ void ScreenPresenter::ShowStartScreen(const std::string& text) {
   UpdateActionRange();
 }
 
+void ScreenPresenter::ShowText(const std::string& text) {
+  if (inverted_) {
+    inverted_ = false;
+    ApplyColours();
+  }
+  if (showing_title_) ApplyMainFont();
+  Screen shown;
+  shown.text = text;
+  screen_->SetScreen(shown);
+}
+
 void ScreenPresenter::DrawTitle() {
-  HideSplash();
   RegisterTitleFont();
   SetScreenMode(ScreenView::Mode::kCentred);
   int width = screen_area_->width();
@@ -132,20 +138,6 @@ void ScreenPresenter::DrawTitle() {
   title.text = Quoted(kProgramName);
   screen_->SetScreen(title);
   if (session_.auditory().automatic_reading) speech_.Speak(" ");
-}
-
-void ScreenPresenter::DrawSplashText(const std::string& text) {
-  if (text.empty() || window_.isMinimized()) return;
-  if (splash_ == nullptr) splash_ = new SplashText(screen_area_);
-  splash_->Show(platform::ToQString(text), session_.colours());
-}
-
-bool ScreenPresenter::showing_splash() const {
-  return splash_ != nullptr && splash_->isVisible();
-}
-
-void ScreenPresenter::HideSplash() {
-  if (splash_ != nullptr) splash_->hide();
 }
 
 std::string ScreenPresenter::Quoted(std::string_view text) const {
@@ -273,7 +265,6 @@ void ScreenPresenter::PlaceBesidePictures() {
 
 bool ScreenPresenter::eventFilter(QObject* watched, QEvent* event) {
   if (watched == screen_area_ && event->type() == QEvent::Resize) {
-    HideSplash();
     PlaceScreen();
     if (session_.options().auto_size && !showing_title_) ApplyMainFont();
   }

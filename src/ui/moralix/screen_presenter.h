@@ -22,7 +22,6 @@ class Speech;
 namespace mx::ui {
 
 class PictureWindow;
-class SplashText;
 
 class ScreenPresenter : public QObject {
   Q_OBJECT
@@ -45,13 +44,10 @@ class ScreenPresenter : public QObject {
   void ShowScreen(const Screen& screen);
   // A centred start-up text.
   void ShowStartScreen(const std::string& text);
+  // A file's text to read, in the screen's current mode, as it is (no actions, no quotes).
+  void ShowText(const std::string& text);
   // The program's name drawn across the screen.
   void DrawTitle();
-  // A short text drawn large across the middle of the window (Windows-1252), over whatever the
-  // screen shows, until the screen next changes or the window is resized. Nothing while the
-  // window is minimised or for an empty text.
-  void DrawSplashText(const std::string& text);
-  bool showing_splash() const;
   bool showing_title() const { return showing_title_; }
   // The text with the quotation marks the options ask for.
   std::string Quoted(std::string_view text) const;
@@ -96,7 +92,6 @@ class ScreenPresenter : public QObject {
 
  private:
   void PlaceScreen();
-  void HideSplash();
   void SetScreenMode(ScreenView::Mode mode);
   AutomaticHeight ComputeAutomatic();
 
@@ -106,7 +101,6 @@ class ScreenPresenter : public QObject {
   QWidget* screen_area_;
   ScreenView* screen_;
   PictureWindow* picture_window_ = nullptr;
-  SplashText* splash_ = nullptr;
   std::string title_text_;
   int font_height_ = -14;
   bool inverted_ = false;

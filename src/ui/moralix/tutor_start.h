@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+#include "platform/http_client.h"
+#include "platform/audio.h"
 #include "platform/services.h"
 #include "shell/tutor_session.h"
 
@@ -21,6 +23,8 @@ struct TutorServices {
   platform::UrlOpener& urls;
   platform::ProgramLauncher& programs;
   platform::Speech& speech;
+  platform::HttpClient& http;  // the web client (update check, documents)
+  platform::AudioOutput& audio;  // sound effects and music
 };
 
 }  // namespace mx::ui
