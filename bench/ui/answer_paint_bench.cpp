@@ -1,6 +1,7 @@
 // From an answer to the repainted screen: the time from the input event (a digit key, or a
 // click on an answer line) to the end of the screen's paint, in a 1920 x 1080 window with the
-// automatic font. The goal is one frame (16 ms).
+// automatic font, on a problem whose right answer wraps over several lines. The goal is one frame
+// (16 ms).
 //
 // The answer is handled as the event loop would handle it (the event sent to the screen, the
 // posted events that follow it delivered), and the paint that it asked for is then done at once
@@ -21,6 +22,19 @@
 namespace mx::bench {
 namespace {
 
+// The small set with a right answer long enough to wrap over several lines.
+void OpenLongSet(testing::TutorFixture& fixture) {
+  std::string source = testing::kSmallSet;
+  std::string long_answer = ", Answer B";
+  for (int i = 0; i < 10; ++i) long_answer += " and a reason that takes many words";
+  for (std::size_t at = source.find(", Answer B\n"); at != std::string::npos;
+       at = source.find(", Answer B\n", at + long_answer.size())) {
+    source.replace(at, 10, long_answer);
+  }
+  if (!fixture.Drop({fixture.WriteSet("LONG", source)})) qWarning("the set was not taken");
+  fixture.Type("00");
+}
+
 bool AsksForAnAnswer(const testing::TutorFixture& fixture) {
   return fixture.ActionShowing(testing::kSmallSetRight) > 0 && !fixture.OffersNext();
 }
@@ -36,7 +50,7 @@ bool NextProblem(testing::TutorFixture& fixture) {
     } else if (fixture.OffersNext()) {
       fixture.Type("0");
     } else {
-      testing::OpenSmallSet(fixture);
+      OpenLongSet(fixture);
     }
   }
   return AsksForAnAnswer(fixture);
@@ -55,12 +69,16 @@ void AnswerToPaint(benchmark::State& state, bool click) {
   ui::MainWindow& window = fixture.OpenReady();
   window.resize(1920, 1080);
   QApplication::processEvents();
-  testing::OpenSmallSet(fixture);
+  OpenLongSet(fixture);
   ui::ScreenView* screen = window.screen_view();
   double worst = 0;
   for (auto _ : state) {
     if (!NextProblem(fixture)) {
       state.SkipWithError("no problem to answer");
+      return;
+    }
+    if (screen->screen().text.find("x\t") != std::string::npos) {
+      state.SkipWithError("a problem answered before");
       return;
     }
     std::string wrong = testing::WrongDigit(fixture);
@@ -79,11 +97,13 @@ void AnswerToPaint(benchmark::State& state, bool click) {
     double seconds = std::chrono::duration<double>(end - start).count();
     worst = std::max(worst, seconds);
     state.SetIterationTime(seconds);
-    if (AsksForAnAnswer(fixture) && !fixture.OffersNext() &&
-        screen->screen().text.find("x\t") == std::string::npos) {
+    if (screen->screen().text.find("x\t") == std::string::npos) {
       state.SkipWithError("the answer was not taken");
       return;
     }
+    // Untimed: the right answer, and on to the next problem.
+    fixture.Type(std::to_string(fixture.ActionShowing(testing::kSmallSetRight)));
+    fixture.Type("0");
   }
   state.counters["worst_ms"] = worst * 1000.0;
   state.counters["font_px"] = screen->font().pixelSize();
