@@ -1,8 +1,11 @@
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -15,8 +18,10 @@
 #include "preferences/font_choice.h"
 #include "preferences/quotes.h"
 #include "preferences/toolbar.h"
+#include "shell/command_table.h"
 #include "tutor_fixture.h"
 #include "ui/common/palette.h"
+#include "ui/common/toolbar_pictures.h"
 #include "ui/moralix/colour_dialog.h"
 #include "ui/moralix/dialog_buttons.h"
 #include "ui/moralix/font_dialog.h"
@@ -268,6 +273,31 @@ class AppearanceTest : public QObject {
     QVERIFY(dialog->rect().contains(button));
     QVERIFY(list->height() >= list->fontMetrics().height() * 3);
     dialog->reject();
+  }
+
+  void EveryPictureIsDrawnSharpAtAnyScaleAndInBothInks() {
+    std::vector<std::string_view> pictures;
+    for (const ToolbarButton& button : kToolbarButtons) pictures.push_back(button.picture);
+    for (int command : {command::kExit, command::kInstallDeductix, command::kBooks}) {
+      pictures.push_back(MenuPicture(command));
+    }
+    for (std::string_view name : pictures) {
+      QVERIFY2(ui::HasToolbarPicture(name), std::string(name).c_str());
+      for (bool dark : {false, true}) {
+        QIcon icon = ui::ToolbarPicture(name, 20, dark);
+        for (qreal scale : {1.0, 1.5, 2.0, 3.0}) {
+          // Drawn afresh at the device size, not a small bitmap blown up.
+          QPixmap pixmap = icon.pixmap(QSize(40, 20), scale);
+          QCOMPARE(pixmap.size(), (QSizeF(40, 20) * scale).toSize());
+          QImage image = pixmap.toImage();
+          int inked = 0;
+          for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) inked += qAlpha(image.pixel(x, y)) > 0;
+          }
+          QVERIFY2(inked > image.width() * image.height() / 20, std::string(name).c_str());
+        }
+      }
+    }
   }
 
   void ChoicesAreRememberedAcrossStarts() {
