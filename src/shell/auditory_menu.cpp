@@ -26,7 +26,12 @@ std::vector<AuditoryMenuEntry> AuditoryMenuEntries() {
     if (!found || found->command == command::kAuditoryMenu) continue;
     const CommandInfo* info = FindCommand(found->command);
     if (info == nullptr) continue;
-    entries.push_back({found->command, PlainMenuText(info->menu_text), info->checkable});
+    std::string text = PlainMenuText(info->menu_text);
+    // A menu text without its key ("&Name") gets the key it is listed for.
+    if (info->menu_text.find('\t') == std::string_view::npos && key >= '0' && key <= '9') {
+      text += std::string(", Alt+") + key;
+    }
+    entries.push_back({found->command, text, info->checkable});
   }
   const CommandInfo* voice = FindCommand(command::kVoiceSettings);
   entries.push_back({command::kVoiceSettings, PlainMenuText(voice->menu_text), false});

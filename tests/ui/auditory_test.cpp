@@ -103,6 +103,7 @@ class AuditoryTest : public QObject {
                        "Welcome to the dialog box for the auditory menu"));
     QListWidget* list = menu->list();
     QCOMPARE(list->item(0)->text(), QStringLiteral("Repeat last message, Alt+0"));
+    QVERIFY(!list->findItems(QStringLiteral("Name, Alt+6"), Qt::MatchExactly).isEmpty());
     // Down to "Automatically read problems" (unchecked), spoken as the selection moves.
     int row = -1;
     for (int i = 0; i < list->count(); ++i) {
