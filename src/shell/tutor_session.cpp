@@ -271,8 +271,9 @@ ShellEffects TutorSession::MergeScoreFiles() {
   if (!options_.syncing) return {};
   if (!CloudFolderExists()) return TurnSyncOff();
   ShellEffects effects;
-  mx::MergeScoreFiles(start_.data_folder / std::string(kScoreFileName), start_.cloud_folder / "MX",
-                      [&] { Append(effects, TurnSyncOff()); });
+  // A merge that fails is tried again at the next sync; only an unreadable score file ends it.
+  (void)mx::MergeScoreFiles(start_.data_folder / std::string(kScoreFileName),
+                            start_.cloud_folder / "MX", [&] { Append(effects, TurnSyncOff()); });
   return effects;
 }
 
