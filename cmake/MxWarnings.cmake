@@ -1,5 +1,37 @@
-# Warnings are errors in every target of this project.
-add_compile_options(-Wall -Wextra -Werror)
+# One set of build options for every target of this project (mx_build_options): the language
+# standard, the warnings, warnings as errors when MX_WERROR is on (our own checks: the test
+# command and CI turn it on; a user's or a packager's build never fails on a compiler's warning),
+# and the Qt strictness defines. mx_apply_build_options(), called at the end of the top-level
+# CMakeLists.txt, links it into every target defined in this tree, so no new target can miss it.
+option(MX_WERROR "Treat compiler warnings as errors (the test command and CI turn it on)" OFF)
+
+add_library(mx_build_options INTERFACE)
+target_compile_features(mx_build_options INTERFACE cxx_std_20)
+target_compile_options(mx_build_options INTERFACE
+  -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
+  $<$<BOOL:${MX_WERROR}>:-Werror>)
+# GCC 12 at -O3 (Release) reports a false -Wrestrict inside std::string wherever a text literal
+# is added to a temporary string ("a" + std::string(...), GCC bug 105329). Off for that compiler
+# and that configuration only; the sanitizer build still catches a real overlapping copy.
+target_compile_options(mx_build_options INTERFACE
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>,$<CONFIG:Release>>:-Wno-restrict>)
+target_compile_definitions(mx_build_options INTERFACE
+  QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY QT_NO_URL_CAST_FROM_STRING
+  QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+
+function(mx_apply_build_options dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      target_link_libraries(${target} PRIVATE mx_build_options)
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    mx_apply_build_options(${subdir})
+  endforeach()
+endfunction()
 
 # mx_core_library(NAME dir SOURCES ... DEPENDS ...): one static library per core folder.
 function(mx_core_library name)
@@ -10,6 +42,8 @@ function(mx_core_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   endif()
 endfunction()
+
+# Test targets are named test_<folder> (GoogleTest) and test_ui_<name> (Qt Test).
 
 # mx_test(NAME SOURCES ... DEPENDS ...): a GoogleTest executable registered with CTest.
 function(mx_test name)

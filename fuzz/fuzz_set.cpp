@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Drive the engine through the set with a fixed sequence of answers.
   mx::Random random = mx::Random::Fixed(7);
   mx::SetSources sources;
-  sources.read_file = [&bytes](const std::filesystem::path&, std::size_t) {
-    return std::optional<std::string>(bytes);
+  sources.read_file = [&bytes](const std::filesystem::path&, std::uintmax_t) {
+    return mx::FileValue<std::string>(bytes);
   };
   mx::ExerciseRun run(sources, random);
   run.SetStudent("Fuzz", "Tester");

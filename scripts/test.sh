@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the unit and window tests,
-# the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, and short fuzz runs.
+# the same tests in a Release build (the optimiser at -O3 finds other warnings) and under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and short fuzz runs. Our own builds treat
+# warnings as errors (MX_WERROR); a user's build does not.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -13,19 +15,26 @@ jobs="$(nproc)"
 fuzz_seconds="${MX_FUZZ_SECONDS:-20}"
 
 echo "== build and test"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMX_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
+echo "== release build and test"
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DMX_WERROR=ON -DMX_BENCH=OFF >/dev/null
+cmake --build build-release -j"$jobs"
+ctest --test-dir build-release --output-on-failure -j"$jobs"
+
 echo "== sanitizer build and test"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMX_SANITIZE=ON -DMX_BENCH=OFF >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMX_SANITIZE=ON -DMX_BENCH=OFF -DMX_WERROR=ON \
+  >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
   LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp" \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 echo "== fuzz runs (${fuzz_seconds} s each)"
-CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMX_FUZZ=ON >/dev/null
+CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMX_FUZZ=ON -DMX_WERROR=ON \
+  >/dev/null
 cmake --build build-fuzz -j"$jobs"
 for target in build-fuzz/bin/fuzz_*; do
   name="$(basename "$target")"

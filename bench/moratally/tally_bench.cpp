@@ -1,6 +1,7 @@
 // The score processor's window at work: recording a flash drive that holds 250 students' score
 // files (one folder each, 20 records a file) through the window's Record button, and opening the
-// report preview of a collection of 250 students and 250 exercises.
+// report preview of a collection of 250 students and 250 exercises, and its charts: opened and
+// painted, and following a click on a student.
 //
 // "max_gap_ms" is the longest time the window's event loop did not run during a recording: the
 // window stays responsive as long as it is short.
@@ -19,6 +20,7 @@
 #include "platform/mount_monitor.h"
 #include "platform/paths.h"
 #include "reports/moratally_commands.h"
+#include "ui/moratally/chart_view.h"
 #include "ui/moratally/tally_window.h"
 
 namespace mx::bench {
@@ -129,6 +131,49 @@ void BM_OpenPreviewOf250By250(benchmark::State& state) {
   fs::remove_all(data);
 }
 BENCHMARK(BM_OpenPreviewOf250By250)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_OpenChartsOf250By250(benchmark::State& state) {
+  fs::path data = BenchFolder("tally-charts");
+  if (!WriteFileAtomically(data / "Data.mxo", FullCollectionText())) {
+    state.SkipWithError("cannot write");
+  }
+  Window window(data);
+  for (auto _ : state) {
+    window->RunCommand(tally_command::kCharts);
+    ui::ChartWindow* charts = window->charts().window();
+    if (charts == nullptr) state.SkipWithError("no charts");
+    benchmark::DoNotOptimize(charts->view()->grab());
+    state.PauseTiming();
+    charts->close();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  fs::remove_all(data);
+}
+BENCHMARK(BM_OpenChartsOf250By250)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A click on a student while the charts are open: the student's chart made and painted.
+void BM_ChartsFollowAStudentOf250By250(benchmark::State& state) {
+  fs::path data = BenchFolder("tally-charts-follow");
+  if (!WriteFileAtomically(data / "Data.mxo", FullCollectionText())) {
+    state.SkipWithError("cannot write");
+  }
+  Window window(data);
+  window->RunCommand(tally_command::kCharts);
+  ui::ChartWindow* charts = window->charts().window();
+  const std::vector<std::string> students = window->processor().screen().students;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const std::string& student = students[next++ % students.size()];
+    window->processor().ClickStudent(student);
+    while (charts->view()->chart().title.rfind(student, 0) != 0) {
+      QApplication::processEvents();
+    }
+    benchmark::DoNotOptimize(charts->view()->grab());
+  }
+  fs::remove_all(data);
+}
+BENCHMARK(BM_ChartsFollowAStudentOf250By250)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace mx::bench

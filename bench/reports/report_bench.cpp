@@ -4,6 +4,7 @@
 
 #include "../collector/bench_data.h"
 #include "reports/report.h"
+#include "reports/score_chart.h"
 #include "reports/views.h"
 
 namespace mx::bench {
@@ -38,6 +39,26 @@ void BM_CsvOfFullCollection(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CsvOfFullCollection)->Unit(benchmark::kMillisecond);
+
+// Both charts of a full collection, from the file on disk.
+void BM_ChartsOfFullCollection(benchmark::State& state) {
+  std::filesystem::path folder = BenchFolder("chart");
+  std::filesystem::path collection = folder / "Data.mxo";
+  if (!WriteFileAtomically(collection, FullCollectionText())) state.SkipWithError("cannot write");
+  for (auto _ : state) {
+    ProfileDocument doc = ProfileFile(collection).Load();
+    ViewLists lists = ListsOfCollection(doc, {});
+    ChartRequest request;
+    request.exercises = lists.exercises;
+    request.students = lists.students;
+    benchmark::DoNotOptimize(BuildChart(request, doc));
+    request.kind = ChartKind::kStudent;
+    request.student = lists.students.front();
+    benchmark::DoNotOptimize(BuildChart(request, doc));
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_ChartsOfFullCollection)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mx::bench

@@ -11,6 +11,7 @@
 #include "common/file_copy.h"
 #include "common/file_io.h"
 #include "common/text.h"
+#include "online/conflicted_copies.h"
 
 namespace mx {
 
@@ -154,7 +155,7 @@ void RunCloudCopying(const CollectionFolders& folders, CloudSync& sync, Prompts&
   std::error_code error;
   fs::path cloud = folders.cloud_folder;
   if (!cloud.has_filename()) cloud = cloud.parent_path();
-  if (!fs::is_directory(cloud.parent_path(), error)) {
+  if (cloud.empty() || !fs::is_directory(cloud.parent_path(), error)) {
     prompts.ShowMessage(kNoCloudFolderMessage);
     TurnSyncOff(sync, settings);
     return;
@@ -165,6 +166,15 @@ void RunCloudCopying(const CollectionFolders& folders, CloudSync& sync, Prompts&
     SyncCollections(folders.data_folder, folders.cloud_folder, folders, sync, prompts, settings);
   }
   sync.first_sync = false;
+  for (const fs::path& copy : ConflictedCollections(folders.cloud_folder)) {
+    std::string name = copy.filename().string();
+    if (std::find(sync.reported_conflicts.begin(), sync.reported_conflicts.end(), name) !=
+        sync.reported_conflicts.end()) {
+      continue;
+    }
+    sync.reported_conflicts.push_back(name);
+    prompts.ShowMessage(ConflictedCollectionMessage(name));
+  }
 }
 
 }  // namespace mx

@@ -4,18 +4,17 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "collector/collection_path.h"
 #include "collector/prompts.h"
 #include "common/profile_file.h"
+#include "online/cloud_folder.h"
 
 // Copying the score collections and the settings file between the data folder and the cloud
 // folder, newer over older.
 namespace mx {
 
-inline constexpr char kNoCloudFolderMessage[] =
-    "Sorry, but for cloud sync to work you need to first set up a special Dropbox folder on your "
-    "desktop. So I'm turning cloud sync off.";
 // Kept in the data folder: the modification time and size of every file as the last copying
 // saw it, so that a file unchanged since then is left alone (as the archive attribute does on
 // other systems).
@@ -27,6 +26,8 @@ struct CloudSync {
   // Ask before overwriting an older collection: set at start and whenever sync is switched on,
   // cleared after a copying has run.
   bool first_sync = true;
+  // The conflicted copies of collections already reported in this run.
+  std::vector<std::string> reported_conflicts = {};
 };
 
 // "#.## bytes" up to 1024 bytes, "#.## KB" up to 1 MB, "#.## MB" up to 1 GB, "#.## GB" above,
@@ -51,8 +52,11 @@ void SyncCollections(const std::filesystem::path& from, const std::filesystem::p
                      ProfileStore& settings);
 
 // The whole copying: cloud folder to data folder, then (sync still on) data folder to cloud
-// folder. When the cloud folder's parent ("Dropbox") is missing, says so and turns sync off;
-// otherwise creates the cloud folder when missing. Does nothing while sync is off.
+// folder. When there is no cloud folder (folders.cloud_folder is empty, or its parent, the sync
+// folder, is missing), says so and turns sync off; otherwise creates the cloud folder when
+// missing. A conflicted copy of a collection that the sync service left in the cloud folder is
+// never merged (that would bring back erased students): it is named to the teacher, once a run.
+// Does nothing while sync is off.
 void RunCloudCopying(const CollectionFolders& folders, CloudSync& sync, Prompts& prompts,
                      ProfileStore& settings);
 

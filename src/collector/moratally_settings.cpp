@@ -4,6 +4,7 @@
 
 #include "common/path_case.h"
 #include "common/version.h"
+#include "online/update_check.h"
 
 namespace mx {
 
@@ -38,6 +39,7 @@ MoratallySettings LoadMoratallySettings(const ProfileStore& settings, bool cloud
   loaded.syncing = cloud_parent_exists && ReadSwitch(settings, moratally_keys::kSyncing, "0");
   loaded.big_window = ReadSwitch(settings, moratally_keys::kBigsize, "0");
   loaded.portrait = ReadSwitch(settings, moratally_keys::kPortrait, "0");
+  loaded.dark_palette = ReadSwitch(settings, moratally_keys::kDarkPalette, "0");
   loaded.datapath1 = settings.ReadString(kMoratallySection, moratally_keys::kDatapath1);
   loaded.datapath2 = settings.ReadString(kMoratallySection, moratally_keys::kDatapath2);
   loaded.all = settings.ReadString(kMoratallySection, moratally_keys::kAll) != "0";
@@ -47,8 +49,7 @@ MoratallySettings LoadMoratallySettings(const ProfileStore& settings, bool cloud
 void DeleteLeftoverSetup(const std::filesystem::path& data_folder,
                          const MoratallySettings& settings) {
   if (!settings.delete_setup) return;
-  std::error_code ignored;
-  std::filesystem::remove(MatchExistingCase(data_folder / kLeftoverSetupFileName), ignored);
+  DeleteLeftoverSetup(data_folder);
 }
 
 void SaveExitSettings(ProfileStore& settings, std::string_view location_box,

@@ -14,7 +14,6 @@ namespace mx {
 inline constexpr char kMoratallySettingsFileName[] = "Moratally.ini";
 inline constexpr char kMoratallySection[] = "Moratally";
 inline constexpr char kTempIniFileName[] = "Temp.ini";
-inline constexpr char kLeftoverSetupFileName[] = "MXSetup.exe";
 
 // The keys of the "Moratally" section.
 namespace moratally_keys {
@@ -32,6 +31,7 @@ inline constexpr char kPortrait[] = "Portrait";
 inline constexpr char kDatapath1[] = "Datapath1";
 inline constexpr char kDatapath2[] = "Datapath2";
 inline constexpr char kAll[] = "All";
+inline constexpr char kDarkPalette[] = "DarkPalette";  // "1": the charts in the dark palette
 }  // namespace moratally_keys
 
 struct MoratallySettings {
@@ -45,6 +45,7 @@ struct MoratallySettings {
   std::string datapath1;
   std::string datapath2;
   bool all = true;  // false: an exercise selection was active at exit
+  bool dark_palette = false;
 };
 
 // Whether cloud copying runs at start: "Syncing" is "1", or this is the first run ("Version"
@@ -67,7 +68,7 @@ void DeleteLeftoverSetup(const std::filesystem::path& data_folder,
 void SaveExitSettings(ProfileStore& settings, std::string_view location_box,
                       std::string_view collection_box_text, bool all);
 
-// A switch saved as "1" or "0" (balloons, big window, portrait, syncing).
+// A switch saved as "1" or "0" (balloons, big window, portrait, syncing, dark palette).
 void SaveSwitch(ProfileStore& settings, std::string_view key, bool on);
 
 struct MoratallyFolderInputs {

@@ -95,10 +95,6 @@ int ProfileStore::ReadInt(std::string_view section, std::string_view key, int de
   return value ? *value : default_value;
 }
 
-bool ProfileStore::WriteInt(std::string_view section, std::string_view key, int value) {
-  return WriteString(section, key, std::to_string(value));
-}
-
 bool IsStorableProfileSection(std::string_view name) {
   std::string_view trimmed = TrimBlanks(name);
   return !trimmed.empty() && !HasLineBreakOrNul(name) &&

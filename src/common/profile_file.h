@@ -60,7 +60,6 @@ class ProfileStore {
   // False when the name cannot be stored or the file cannot be written.
   virtual bool WriteString(std::string_view section, std::string_view key,
                            std::string_view value) = 0;
-  bool WriteInt(std::string_view section, std::string_view key, int value);
   // Deleting something that does not exist succeeds and changes nothing.
   virtual bool DeleteKey(std::string_view section, std::string_view key) = 0;
   virtual bool DeleteSection(std::string_view section) = 0;

@@ -20,13 +20,13 @@ Catalogue::Catalogue(StringTable program, std::optional<StringTable> bonus)
     : program_(std::move(program)), bonus_(std::move(bonus)) {
   // Each listed book remembers where its strings start, so that a gap in the numbering never
   // shows one book's exercises under another book's title.
-  auto add_books = [this](bool bonus, int base) {
-    const StringTable& table = bonus ? *bonus_ : program_;
+  auto add_books = [this](bool from_bonus, int base) {
+    const StringTable& table = from_bonus ? *bonus_ : program_;
     for (int b = 1; b <= kBooks; ++b) {
       const std::string* title = StringAt(table, base + 100 * b);
       if (title == nullptr || title->empty()) continue;
       book_titles_.push_back(*title);
-      books_.push_back({bonus, base + 100 * b});
+      books_.push_back({from_bonus, base + 100 * b});
     }
   };
   add_books(false, 0);

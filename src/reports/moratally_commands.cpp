@@ -30,12 +30,14 @@ std::vector<TallyMenu> TallyMenus(bool tutor_present) {
        "File Menu: print scores or exit program",
        {{kNewCollection, "&New score collection file", ""},
         {kPrint, "&Print", "PRINT"},
+        {kCharts, "&Charts...\tCtrl+G", ""},
         {kExit, "E&xit", "EXIT"}}},
       {"&Tools",
        "Tools Menu: settings and updates",
        {{kBalloons, "&Help balloons", ""},
         {kBigWindow, "&Big window", ""},
         {kPortraitWindow, "P&ortrait window", ""},
+        {kDarkPalette, "Dar&k palette", ""},
         {kCloudSync, "Clou&d Sync...", ""},
         {kUpdate, "Up&date", "UPDATE"}}},
       {"&Help",
@@ -74,12 +76,19 @@ std::string PortraitToggleText(bool on) {
   return Toggle("&Portrait window: ", on);
 }
 
+std::string DarkPaletteToggleText(bool on) {
+  return Toggle("Dar&k palette: ", on);
+}
+
 std::string TallyMenuHelpText(int command, bool separator) {
   using namespace tally_command;
   if (command > kPictureOffset) command -= kPictureOffset;
   if (separator || command == kMenuBarSpacer) return kMoratallyProgramName;
   static const std::map<int, std::string_view> kTexts = {
       {kPrint, "Score report & printing options"},
+      {kCharts,
+       "Charts of the scores shown: each exercise's spread, or one student against the "
+       "class"},
       {kUpdate, "Make sure that you have the latest version"},
       {kHelp, "View help file about Moratally"},
       {kAbout, "Moratally version, folders, Web sites"},
@@ -88,6 +97,7 @@ std::string TallyMenuHelpText(int command, bool separator) {
       {kBalloons, "Use help balloons"},
       {kBigWindow, "Use a bigger window"},
       {kPortraitWindow, "Use a thin & high window"},
+      {kDarkPalette, "Use dark colors for the charts"},
       {kRunMoralix, "Run Moralix"},
       {kCloudSync, "Use syncing of data between computers"},
   };

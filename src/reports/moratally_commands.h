@@ -18,11 +18,13 @@ inline constexpr int kUpdate = 103;
 inline constexpr int kHelp = 104;
 inline constexpr int kAbout = 105;
 inline constexpr int kDelete = 106;
+inline constexpr int kCharts = 107;
 inline constexpr int kNewCollection = 109;
 inline constexpr int kExit = 110;
 inline constexpr int kBalloons = 113;
 inline constexpr int kBigWindow = 115;
 inline constexpr int kPortraitWindow = 116;
+inline constexpr int kDarkPalette = 117;
 inline constexpr int kRunMoralix = 213;
 inline constexpr int kRecordFromDrive = 303;
 inline constexpr int kRecordFoundFolder = 304;
@@ -98,7 +100,8 @@ struct TallyMenu {
   std::vector<TallyMenuItem> items;
 };
 
-// File, Tools and Help. The Tools menu ends with a separator and "&Run Moralix" only when the
+// File, Tools and Help. A tab in an item's text comes before its key ("&Help...\tF1"). The
+// Tools menu ends with a separator and "&Run Moralix" only when the
 // tutor lies beside the program.
 std::vector<TallyMenu> TallyMenus(bool tutor_present);
 
@@ -115,6 +118,7 @@ std::string MenuPictureName(std::string_view picture, int menu_bar_height);
 std::string BalloonsToggleText(bool on);
 std::string BigWindowToggleText(bool on);
 std::string PortraitToggleText(bool on);
+std::string DarkPaletteToggleText(bool on);
 
 // The title while a menu is open (after a leading space): the text of the item under the
 // pointer. Numbers above 1000 are reduced by 1000 first; separators and the picture items show

@@ -6,6 +6,7 @@
 
 #include "collector/erase_student.h"
 #include "collector/selection.h"
+#include "common/cp1252.h"
 #include "reports/report.h"
 #include "scores/score_block_decoder.h"
 #include "scores/score_block_encoder.h"
@@ -64,6 +65,11 @@ fs::path ScoreProcessor::settings_file() const {
 
 std::optional<fs::path> ScoreProcessor::collection_path() const {
   return ResolveCollectionPath(screen_.collection_box, start_.folders);
+}
+
+ProfileDocument ScoreProcessor::ViewSourceDocument(const ViewFiles& files) const {
+  return ProfileFile(screen_.source == ViewSource::kScoreFile ? files.temp_ini : files.collection)
+      .Load();
 }
 
 std::optional<ViewFiles> ScoreProcessor::Files() const {
@@ -164,6 +170,11 @@ void ScoreProcessor::ToggleBigWindow() {
 void ScoreProcessor::TogglePortraitWindow() {
   settings_.portrait = !settings_.portrait;
   WriteSetting(moratally_keys::kPortrait, settings_.portrait ? "1" : "0");
+}
+
+void ScoreProcessor::ToggleDarkPalette() {
+  settings_.dark_palette = !settings_.dark_palette;
+  WriteSetting(moratally_keys::kDarkPalette, settings_.dark_palette ? "1" : "0");
 }
 
 void ScoreProcessor::SetSyncing(bool on) {
@@ -584,10 +595,7 @@ std::string ScoreProcessor::MakeReport() {
   input.exercises = screen_.exercises;
   input.students = screen_.students;
   if (screen_.student) input.student_heading = screen_.heading;
-  ProfileDocument source =
-      ProfileFile(screen_.source == ViewSource::kScoreFile ? files->temp_ini : files->collection)
-          .Load();
-  std::string text = BuildReport(input, source);
+  std::string text = BuildReport(input, ViewSourceDocument(*files));
   if (text.empty()) {
     host_.ShowMessage(kNoExercisesToPrintMessage);
     return {};
@@ -601,13 +609,35 @@ std::string ScoreProcessor::MakeReport() {
 std::string ScoreProcessor::MakeCsvReport() const {
   std::optional<ViewFiles> files = Files();
   if (!files) return {};
-  ProfileDocument source =
-      ProfileFile(screen_.source == ViewSource::kScoreFile ? files->temp_ini : files->collection)
-          .Load();
+  ProfileDocument source = ViewSourceDocument(*files);
   if (!screen_.student) return BuildCsvReport(screen_.exercises, screen_.students, source);
   std::vector<std::string> titles;
   for (const std::string& entry : screen_.exercises) titles.push_back(TitleOfListEntry(entry));
   return BuildCsvReport(titles, {*screen_.student}, source);
+}
+
+Chart ScoreProcessor::MakeChart(ChartKind kind) const {
+  ChartRequest request;
+  request.kind = kind;
+  request.date = start_.today();
+  request.students = screen_.students;
+  request.selected_exercises = selection_.active();
+  for (const std::string& entry : screen_.exercises) {
+    // The one-student list reads "title = score".
+    request.exercises.push_back(screen_.student ? TitleOfListEntry(entry) : entry);
+  }
+  if (screen_.student) {
+    request.student = *screen_.student;
+    request.student_summary = screen_.heading;
+  }
+  std::optional<ViewFiles> files = Files();
+  if (!files) return BuildChart(request, ProfileDocument());
+  const bool score_file = screen_.source == ViewSource::kScoreFile;
+  std::string native = score_file ? screen_.location_box : files->collection.filename().string();
+  if (!Utf8ToCp1252(native, &request.source_name)) {
+    request.source_name = score_file ? "score file" : "score collection";
+  }
+  return BuildChart(request, ViewSourceDocument(*files));
 }
 
 }  // namespace mx

@@ -14,6 +14,7 @@
 #include "collector/recording_run.h"
 #include "common/date_text.h"
 #include "common/profile_file.h"
+#include "reports/score_chart.h"
 #include "reports/views.h"
 
 // The score processor's main window as a model: what it shows, and every command of its
@@ -161,12 +162,20 @@ class ScoreProcessor : private RecordingUi {
   std::string MakeReport();
   // The same grid as CSV.
   std::string MakeCsvReport() const;
+  // A chart of what the window shows: the exercises of the list over the students of the list,
+  // or (kStudent) the student shown against them.
+  Chart MakeChart(ChartKind kind) const;
 
   // Menu toggles; each is saved at once. Big and portrait take effect at the next start.
   void ToggleBalloons();
   void ToggleBigWindow();
   void TogglePortraitWindow();
+  void ToggleDarkPalette();
   void SetSyncing(bool on);
+  // The cloud data folder found anew (a folder was picked in the cloud dialog); empty: none.
+  void SetCloudFolder(const std::filesystem::path& cloud_folder) {
+    start_.folders.cloud_folder = cloud_folder;
+  }
 
   // Exit: the boxes and the selection are saved and the cloud copying runs.
   void Exit();
@@ -201,6 +210,8 @@ class ScoreProcessor : private RecordingUi {
   void RememberCollectionStamp();
   std::string CollectionStamp() const;
   std::optional<ViewFiles> Files() const;
+  // The file the view is read from: Temp.ini for a score file, else the collection.
+  ProfileDocument ViewSourceDocument(const ViewFiles& files) const;
   void Changed() { host_.ScreenChanged(); }
 
   TallyStart start_;

@@ -28,25 +28,34 @@ bool IsCarriedOver(std::string_view line) {
   return line.size() > 10 && line[5] == ' ';
 }
 
-// The records of `from` that occur nowhere in the text `to`, each ended by CR LF, in order and
-// each once. Whole lines are looked up in a set first; a line not found there is searched for
-// in the whole text, as a record may also stand inside a longer line.
-std::string MissingRecords(std::string_view from, std::string_view to) {
-  std::unordered_set<std::string_view> lines_of_to;
-  ForEachTextLine(to, [&](std::string_view line) { lines_of_to.insert(line); });
-  std::unordered_set<std::string_view> found;
+}  // namespace
+
+std::string MissingScoreRecords(std::string_view local_text, std::string_view other_text) {
+  // Whole lines are looked up in a set first; a line not found there is searched for in the
+  // whole text, as a record may also stand inside a longer line.
+  std::unordered_set<std::string_view> local_lines;
+  ForEachTextLine(local_text, [&](std::string_view line) { local_lines.insert(line); });
+
+  std::unordered_set<std::string_view> added;
   std::string missing;
-  ForEachTextLine(from, [&](std::string_view line) {
-    if (!IsCarriedOver(line) || lines_of_to.count(line) != 0 || found.count(line) != 0) return;
-    if (to.find(line) != std::string_view::npos) return;
-    found.insert(line);
+  ForEachTextLine(other_text, [&](std::string_view line) {
+    if (!IsCarriedOver(line) || local_lines.count(line) != 0 || added.count(line) != 0) return;
+    if (local_text.find(line) != std::string_view::npos) return;
+    added.insert(line);
     missing.append(line);
     missing.append("\r\n");
   });
   return missing;
 }
 
-}  // namespace
+FileResult AppendMissingRecords(const fs::path& local_file, std::string_view local_text,
+                                std::string_view other_text) {
+  std::string missing = MissingScoreRecords(local_text, other_text);
+  if (missing.empty()) return {};
+  char last = local_text.empty() ? '\n' : local_text.back();
+  if (last != '\r' && last != '\n') missing.insert(0, "\r\n");
+  return AppendToFile(local_file, missing);
+}
 
 FileResult MergeScoreFiles(const fs::path& local_file, const fs::path& other_folder,
                            const std::function<void()>& turn_sync_off,
@@ -79,13 +88,9 @@ FileResult MergeScoreFiles(const fs::path& local_file, const fs::path& other_fol
   FileValue<std::string> other_text = read_file(other_file);
   if (!other_text) return other_text.result();
 
-  std::string missing_here = MissingRecords(*other_text, *local_text);
-  bool missing_there = !MissingRecords(*local_text, *other_text).empty();
-  if (!missing_here.empty()) {
-    char last = local_text->empty() ? '\n' : local_text->back();
-    if (last != '\r' && last != '\n') missing_here.insert(0, "\r\n");
-    if (FileResult appended = AppendToFile(local_file, missing_here); !appended) return appended;
-  }
+  bool missing_there = !MissingScoreRecords(*other_text, *local_text).empty();
+  if (FileResult appended = AppendMissingRecords(local_file, *local_text, *other_text); !appended)
+    return appended;
   if (*other_time < *local_time || missing_there) return copy(local_file, other_file);
   return {};
 }

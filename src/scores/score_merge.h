@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "common/file_result.h"
 
@@ -26,5 +27,13 @@ FileResult MergeScoreFiles(const std::filesystem::path& local_file,
                            const std::filesystem::path& other_folder,
                            const std::function<void()>& turn_sync_off,
                            const ScoreFileReader& read = {});
+
+// The records of other_text that local_text lacks (lines longer than 10 bytes with a blank at
+// position 6 that occur nowhere in local_text), each once, each ended by CR LF.
+std::string MissingScoreRecords(std::string_view local_text, std::string_view other_text);
+
+// Appends those records to local_file, whose text is local_text; the append's result.
+FileResult AppendMissingRecords(const std::filesystem::path& local_file,
+                                std::string_view local_text, std::string_view other_text);
 
 }  // namespace mx

@@ -7,6 +7,7 @@
 #include "preferences/quotes.h"
 #include "scores/score_merge.h"
 #include "scores/score_recorder.h"
+#include "shell/cloud_sync_now.h"
 #include "shell/command_table.h"
 #include "tutoring/screen_text.h"
 
@@ -55,14 +56,16 @@ ShellEffects TutorSession::Open() {
   std::filesystem::create_directories(start_.data_folder, error);
   // Settings kept in the cloud folder are taken over on a new computer.
   if (SettingsAreNew(settings_) && !start_.portable) {
-    SyncSettingsFile(settings_.path(), start_.cloud_folder);
+    if (std::optional<std::filesystem::path> cloud = CloudFolder()) {
+      SyncSettingsFile(settings_.path(), *cloud);
+    }
   }
   options_ = LoadTutorSettings(settings_);
   identity_ = options_.identity;
   WriteStartRecord(settings_, start_.program_path.string(), start_.data_folder.string(),
                    start_.arguments.parameters);
   // A missing cloud folder switches syncing off without a word.
-  if (!CloudFolderExists()) options_.syncing = false;
+  if (!CloudFolder()) options_.syncing = false;
   ShellEffects effects = SyncNow();
   colours_ = SchemeColours(options_.colour_scheme, options_.saturation, random_);
   run_.SetStudent(identity_.first, identity_.last);
@@ -249,9 +252,8 @@ bool TutorSession::DrawRandomColours() {
 // ---------------------------------------------------------------------------------------------
 // Cloud sync
 
-bool TutorSession::CloudFolderExists() const {
-  std::error_code error;
-  return !start_.cloud_folder.empty() && std::filesystem::is_directory(start_.cloud_folder, error);
+std::optional<std::filesystem::path> TutorSession::CloudFolder() const {
+  return FindCloudFolder(start_.cloud_places);
 }
 
 ShellEffects TutorSession::TurnSyncOff() {
@@ -260,21 +262,25 @@ ShellEffects TutorSession::TurnSyncOff() {
           Make(ShellEffect::Kind::kMenuTextsChanged)};
 }
 
+// The settings file, the score file and the conflicted copies of the score file that a sync
+// client left, with the cloud data folder (see SyncTutorFiles).
 ShellEffects TutorSession::SyncNow() {
   if (!options_.syncing) return {};
-  if (!CloudFolderExists()) return TurnSyncOff();
-  SyncSettingsFile(settings_.path(), start_.cloud_folder);
-  return MergeScoreFiles();
+  std::optional<std::filesystem::path> cloud = CloudFolder();
+  if (!cloud) return TurnSyncOff();
+  TutorSyncResult result =
+      SyncTutorFiles(settings_.path(), start_.data_folder / std::string(kScoreFileName), *cloud);
+  // A score file that cannot be read is never merged: sync goes off until the next run.
+  if (result.local_unreadable) return TurnSyncOff();
+  if (!result.failed) return {};
+  return {Make(ShellEffect::Kind::kShowMessage,
+               "Cloud sync could not copy every file to or from " +
+                   CloudDataFolder(*cloud).string() +
+                   ". Your scores on this computer are safe; cloud sync tries again next time.")};
 }
 
 ShellEffects TutorSession::MergeScoreFiles() {
-  if (!options_.syncing) return {};
-  if (!CloudFolderExists()) return TurnSyncOff();
-  ShellEffects effects;
-  // A merge that fails is tried again at the next sync; only an unreadable score file ends it.
-  (void)mx::MergeScoreFiles(start_.data_folder / std::string(kScoreFileName),
-                            start_.cloud_folder / "MX", [&] { Append(effects, TurnSyncOff()); });
-  return effects;
+  return SyncNow();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,6 +8,8 @@
 
 #include "common/random.h"
 #include "content/set_loader.h"
+#include "online/cloud_folder.h"
+#include "online/sites.h"
 #include "preferences/colours.h"
 #include "preferences/name.h"
 #include "shell/command_line.h"
@@ -34,7 +36,8 @@ struct SessionStart {
   std::filesystem::path program_path;  // the running program file
   std::filesystem::path data_folder;   // ends with a separator
   bool portable = false;               // the data folder lies on the program's flash drive
-  std::filesystem::path cloud_folder;  // desktop + "Dropbox"; may not exist
+  CloudFolderPlaces cloud_places;      // where the cloud folder is looked for
+  SiteTable sites;                     // the web sites; empty in a build without sites
 };
 
 // A step of the start-up that a window controller carries out (a dialog, a check). The start-up
@@ -160,7 +163,8 @@ class TutorSession {
   ShellEffects AfterFirstRunNames();
   ShellEffects FinishStartup();
   ShellEffects TurnSyncOff();
-  bool CloudFolderExists() const;
+  // The cloud folder as it is now (nullopt when there is none).
+  std::optional<std::filesystem::path> CloudFolder() const;
 
   SessionStart start_;
   Settings settings_;

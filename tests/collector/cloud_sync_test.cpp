@@ -131,6 +131,22 @@ TEST_F(CloudSyncTest, WithoutTheDropboxFolderSyncIsTurnedOff) {
   EXPECT_TRUE(fs::is_directory(folders_.cloud_folder));
 }
 
+TEST_F(CloudSyncTest, NamesAConflictedCollectionOnceAndNeverMergesIt) {
+  Write(Cloud("Class.mxo"), "[Names]\r\nann smith=d\r\n", 50);
+  Write(Cloud("Class (conflicted copy 2026-12-12).mxo"), "[Names]\r\nbob erased=d\r\n", 40);
+  RunCloudCopying(folders_, sync_, prompts_, settings_);
+  RunCloudCopying(folders_, sync_, prompts_, settings_);
+  ASSERT_EQ(prompts_.messages.size(), 1u);
+  EXPECT_NE(prompts_.messages[0].find("\"Class (conflicted copy 2026-12-12).mxo\""),
+            std::string::npos);
+  EXPECT_EQ(ReadText(Data("Class.mxo")), "[Names]\r\nann smith=d\r\n");
+  EXPECT_TRUE(fs::exists(Cloud("Class (conflicted copy 2026-12-12).mxo")));
+  // Without a cloud folder at all, sync goes off with the message.
+  CollectionFolders none{folder_ / "data", {}};
+  RunCloudCopying(none, sync_, prompts_, settings_);
+  EXPECT_FALSE(sync_.syncing);
+}
+
 TEST(MoratallySettingsTest, DefaultsValuesAndStartAndExitKeys) {
   TempFolder folder;
   ProfileFile file(folder / "Moratally.ini");

@@ -92,6 +92,7 @@ class TallyFixture {
     startup.program_path = QApplication::applicationFilePath();
     startup.arguments = arguments;
     startup.folders = {data_folder(), home.desktop() / "Dropbox" / "MX"};
+    startup.cloud_places = {home.desktop(), home.home(), home.home() / ".config" / "Moralix"};
     startup.default_student_disk = (home.home() / "media").string();
     window_ = std::make_unique<ui::TallyWindow>(std::move(startup), services);
     window_->show();

@@ -15,12 +15,14 @@
 
 #include "common/profile_file.h"
 #include "common/text.h"
+#include "online/cloud_folder.h"
 #include "platform/clipboard.h"
 #include "platform/text.h"
 #include "reports/moratally_commands.h"
 #include "reports/report.h"
 #include "scores/score_block_encoder.h"
 #include "tally_fixture.h"
+#include "ui/common/cloud_dialog.h"
 
 namespace mx::testing {
 
@@ -121,7 +123,8 @@ class TallyWindowTest : public QObject {
     ui::TallyWindow& window = OpenWithClass(fixture);
     const ui::TallyControls& c = window.controls();
     QCOMPARE(Items(c.students),
-             QStringList({"Cruz Cy", "Lee Ann", "McDonald Ann"}));  // names in display form
+             QStringList({QStringLiteral("Cruz Cy"), QStringLiteral("Lee Ann"),
+                          QStringLiteral("McDonald Ann")}));  // names in display form
     QCOMPARE(c.students_title->text(), QStringLiteral("3 names"));
     QCOMPARE(c.exercises_title->text(), QStringLiteral("2 exercises"));
 
@@ -138,13 +141,14 @@ class TallyWindowTest : public QObject {
     ClickItem(c.students, QStringLiteral("Lee Ann"));
     QCOMPARE(c.heading->text(), QStringLiteral("2 exercises done at 75.00 average  -  Lee Ann"));
     QVERIFY(c.one_student->isChecked());
-    QCOMPARE(Items(c.exercises), QStringList({"Ethics = 60", "Logic = 90"}));
+    QCOMPARE(Items(c.exercises),
+             QStringList({QStringLiteral("Ethics = 60"), QStringLiteral("Logic = 90")}));
 
     Click(c.every_student);
     ClickItem(c.exercises, QStringLiteral("Logic"));
     Click(c.selected);
     QVERIFY(c.selected->isChecked());
-    QCOMPARE(Items(c.exercises), QStringList({"Logic"}));
+    QCOMPARE(Items(c.exercises), QStringList({QStringLiteral("Logic")}));
     ClickItem(c.students, QStringLiteral("Cruz Cy"));
     QCOMPARE(c.heading->text(),
              QStringLiteral("The one selected exercise done at 40.00 average  -  Cruz Cy"));
@@ -164,7 +168,8 @@ class TallyWindowTest : public QObject {
     QCOMPARE(c.students->count(), 3);
     fixture.messages.answers = {true};
     QTest::keyClick(c.students, Qt::Key_Delete);
-    QCOMPARE(Items(c.students), QStringList({"Lee Ann", "McDonald Ann"}));
+    QCOMPARE(Items(c.students),
+             QStringList({QStringLiteral("Lee Ann"), QStringLiteral("McDonald Ann")}));
     QVERIFY(!Contains(fixture.ReadData("Data.mxo"), "Cruz Cy"));
   }
 
@@ -203,7 +208,7 @@ class TallyWindowTest : public QObject {
     QString mount_point = platform::PathToQString(drive.string());
 
     fixture.drives.Plug(mount_point, QStringLiteral("stick"));
-    QCOMPARE(Items(c.drives), QStringList({mount_point + " - STICK"}));
+    QCOMPARE(Items(c.drives), QStringList({mount_point + QStringLiteral(" - STICK")}));
     window.collecting().Tick();  // autorecord is off
     QVERIFY(!std::filesystem::exists(fixture.data_folder() / "Data.mxo"));
 
@@ -211,7 +216,7 @@ class TallyWindowTest : public QObject {
     QCOMPARE(c.heading->text(),
              QStringLiteral("Autorecord records scores from all folders of inserted disks"));
     QTRY_VERIFY(Contains(fixture.ReadData("Data.mxo"), "Cruz Cy="));  // the timer's tick
-    QCOMPARE(Items(c.drives), QStringList({mount_point.toLower() + " - stick"}));
+    QCOMPARE(Items(c.drives), QStringList({mount_point.toLower() + QStringLiteral(" - stick")}));
     QCOMPARE(window.times_brought_to_front(), 1);
     QVERIFY(window.statusBar()->currentMessage().startsWith(
         QStringLiteral("1 score file and 4 scores processed (2 folders searched on drive ")));
@@ -269,6 +274,13 @@ class TallyWindowTest : public QObject {
         ReadWholeFile(fixture.home.home() / "class.csv", kMaxScoreFileBytes).value_or(""),
         "Student,Ethics,Logic,Average\r\n"));
 
+    // Save as PDF writes over an older file.
+    const std::filesystem::path pdf = fixture.home.home() / "class.pdf";
+    QVERIFY(WriteFileAtomically(pdf, "older"));
+    fixture.files.saves.push_back(platform::PathToQString(pdf));
+    preview->RunCommand(ui::preview_command::kSavePdf);
+    QVERIFY(StartsWith(ReadWholeFile(pdf, kMaxScoreFileBytes).value_or(""), "%PDF"));
+
     preview->RunCommand(ui::preview_command::kPrint);  // into the fixture's PDF file
     QTRY_VERIFY(window.preview() == nullptr);          // printed: the preview closes
     QVERIFY(std::filesystem::file_size(fixture.home.home() / "report.pdf") > 0);
@@ -304,9 +316,9 @@ class TallyWindowTest : public QObject {
     QCOMPARE(balloons->text(), QStringLiteral("&Help balloons: off"));
     QVERIFY(c.record->toolTip().isEmpty());
     QCOMPARE(Setting(fixture, "Balloons"), std::string("0"));
-    // The shared dialogs are not part of this build yet: shown, but disabled.
-    QVERIFY(!window.menus().action(tally_command::kAbout)->isEnabled());
-    QVERIFY(!window.menus().action(tally_command::kCloudSync)->isEnabled());
+    // The shared dialogs are there.
+    QVERIFY(window.menus().action(tally_command::kAbout)->isEnabled());
+    QVERIFY(window.menus().action(tally_command::kCloudSync)->isEnabled());
 
     // Big window: saved, and the program starts again with the same boxes.
     c.location->lineEdit()->setText(QStringLiteral("/media/ann/STICK"));
@@ -324,6 +336,52 @@ class TallyWindowTest : public QObject {
 
     QTest::keyClick(big.controls().students, Qt::Key_Escape);
     QTRY_VERIFY(!big.isVisible());
+  }
+
+  void TheOnlineCommandsUseTheSharedDialogs() {
+    TallyFixture fixture;
+    ui::TallyWindow& window = fixture.Open();
+    auto open_dialog = [&](int command) {
+      window.RunCommand(command);
+      QDialog* dialog = nullptr;
+      if (!QTest::qWaitFor(
+              [&] { return (dialog = window.online().dialog_on_show()) != nullptr; })) {
+        qWarning("no dialog opened");
+      }
+      return dialog;
+    };
+    QDialog* update = open_dialog(tally_command::kUpdate);
+    QVERIFY(update != nullptr);
+    QCOMPARE(update->windowTitle(), QStringLiteral("Check for new versions of Moratally"));
+    update->reject();
+    QTRY_VERIFY(window.online().dialog_on_show() == nullptr);
+
+    QDialog* about = open_dialog(tally_command::kAbout);
+    QVERIFY(about != nullptr);
+    QCOMPARE(about->windowTitle(), QStringLiteral("Moratally - 25 March 2019 version"));
+    about->reject();
+    QTRY_VERIFY(window.online().dialog_on_show() == nullptr);
+
+    // Help: the page is written to Docs and opened there.
+    window.RunCommand(tally_command::kHelp);
+    QCOMPARE(fixture.urls.opened.back(), QUrl::fromLocalFile(platform::PathToQString(
+                                             fixture.data_folder() / "Docs" / "TallyHelp.htm")));
+
+    // Cloud sync through a folder picked on this computer; the collections are copied there.
+    std::filesystem::path picked = fixture.home.home() / "Syncthing";
+    std::filesystem::create_directories(picked);
+    QVERIFY(RememberPickedCloudFolder(fixture.home.home() / ".config" / "Moralix", picked));
+    auto* cloud = qobject_cast<ui::CloudDialog*>(open_dialog(tally_command::kCloudSync));
+    QVERIFY(cloud != nullptr);
+    QVERIFY(
+        cloud->text_field()->toPlainText().startsWith("How does cloud sync work in Moratally?"));
+    cloud->use_box()->click();
+    cloud->ok_button()->click();
+    QTRY_VERIFY(window.online().dialog_on_show() == nullptr);
+    QVERIFY(window.processor().cloud_sync().syncing);
+    QCOMPARE(Setting(fixture, "Syncing"), std::string("1"));
+    QVERIFY(window.menus().action(tally_command::kCloudSync)->isChecked());
+    QVERIFY(std::filesystem::exists(picked / "MX" / "Moratally.ini"));
   }
 };
 

@@ -38,14 +38,15 @@ class PlatformTest : public QObject {
     QTRY_COMPARE(closed_b, 1);
     QTest::qWait(50);
     QCOMPARE(closed_a, 0);
-    QVERIFY(!QFile::exists(folder.filePath(b.name() + ".close")));  // the request is consumed
+    QVERIFY(!QFile::exists(
+        folder.filePath(b.name() + QStringLiteral(".close"))));  // the request is consumed
   }
 
   void LocksOfEndedCopiesAreRemoved() {
     QTemporaryDir folder;
     {
       RunningCopies ended(folder.path(), nullptr);
-      QVERIFY(QFile::exists(folder.filePath(ended.name() + ".lock")));
+      QVERIFY(QFile::exists(folder.filePath(ended.name() + QStringLiteral(".lock"))));
     }
     QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());  // cleaned up on exit
     // A copy that crashed leaves its lock behind, naming a process that no longer runs.

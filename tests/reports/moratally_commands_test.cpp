@@ -20,6 +20,9 @@ TEST(TallyCommandsTest, MenuTitleTexts) {
       {kExit, true, "Moratally"},
       {kPortraitWindow, false, "Use a thin & high window"},
       {kCloudSync, false, "Use syncing of data between computers"},
+      {kCharts, false,
+       "Charts of the scores shown: each exercise's spread, or one student against the class"},
+      {kDarkPalette, false, "Use dark colors for the charts"},
       {777, false, "Put info about item 777"},
   };
   for (const Case& c : cases) EXPECT_EQ(TallyMenuHelpText(c.command, c.separator), c.text);
@@ -40,6 +43,8 @@ TEST(TallyCommandsTest, MenusTogglesAndBalloons) {
 
   EXPECT_EQ(BalloonsToggleText(true), "&Help balloons: on");
   EXPECT_EQ(PortraitToggleText(false), "&Portrait window: off");
+  EXPECT_EQ(DarkPaletteToggleText(true), "Dar&k palette: on");
+  EXPECT_EQ(with[0].items[2].text, "&Charts...\tCtrl+G");
   EXPECT_EQ(CaptionsFor(true).autorecord, "A&utorecord from flash drives");
   EXPECT_EQ(TallyBalloonText(tally_control::kDriveList),
             "Lists flash drives as you insert them and (if AUTORECORD is on) records scores from "

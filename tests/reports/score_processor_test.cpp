@@ -277,6 +277,43 @@ TEST_F(ScoreProcessorTest, TheReportIsWhatTheWindowShowsAndFailuresAreTold) {
   EXPECT_TRUE(StartsWith(host_.prompts.messages.back(), "Sorry, but I couldn't write the report"));
 }
 
+TEST_F(ScoreProcessorTest, TheChartsFollowTheViewAndThePaletteIsKept) {
+  ScoreProcessor& tally = Open();
+  EXPECT_FALSE(tally.settings().dark_palette);
+  EXPECT_TRUE(tally.MakeChart(ChartKind::kDistribution).rows.empty());
+
+  tally.BrowsedFolder(ScoreFolder("usb", kClass).string());
+  tally.RecordManually();
+  tally.ViewCollection();
+  tally.ShowEveryStudent();
+  Chart all = tally.MakeChart(ChartKind::kDistribution);
+  ASSERT_EQ(all.rows.size(), 2u);
+  EXPECT_EQ(all.rows[0].label, "Ethics");
+  EXPECT_EQ(all.rows[0].value, "60.00");
+  EXPECT_EQ(all.subtitle, "2 students  -  2 exercises  -  Data.mxo  -  25 March 2019");
+
+  tally.ShowSelectedExercises({"Logic"});
+  tally.ClickStudent("Lee Ann");
+  Chart selected = tally.MakeChart(ChartKind::kDistribution);
+  ASSERT_EQ(selected.rows.size(), 1u);
+  EXPECT_EQ(selected.rows[0].label, "Logic");  // not "Logic = 90"
+  EXPECT_TRUE(Contains(selected.subtitle, "1 selected exercise  -  "));
+  Chart student = tally.MakeChart(ChartKind::kStudent);
+  EXPECT_EQ(student.title, "Lee Ann against the class");
+  ASSERT_EQ(student.rows.size(), 1u);
+  EXPECT_EQ(student.rows[0].value, "90 (65.00)");
+
+  // The score file's view charts Temp.ini against the file's class, named by its folder.
+  tally.ViewScoreFile();
+  Chart file = tally.MakeChart(ChartKind::kStudent);
+  EXPECT_EQ(file.rows[0].value, "90 (65.00)");
+  EXPECT_TRUE(Contains(file.subtitle, "class of 2 students  -  " + (folder_ / "usb").string()));
+
+  tally.ToggleDarkPalette();
+  EXPECT_EQ(Setting("DarkPalette"), "1");
+  EXPECT_TRUE(Open().settings().dark_palette);
+}
+
 TEST_F(ScoreProcessorTest, ExitSavesTheBoxesAndSaysWhenItCannot) {
   ScoreProcessor& tally = Open();
   tally.EditLocation("/media/ann/STICK");

@@ -100,7 +100,7 @@ class SessionTest : public ::testing::Test {
     start.arguments = ParseCommandLine(arguments);
     start.program_path = program_ / "moralix";
     start.data_folder = data_ / "";
-    start.cloud_folder = cloud_;
+    start.cloud_places = {temp_ / "Desktop", temp_.path(), temp_ / ".config" / "Moralix"};
     session_ = std::make_unique<TutorSession>(start, SetSources());
     opened_ = session_->Open();
     return *session_;

@@ -141,7 +141,7 @@ class DialogsTest : public QObject {
     QTRY_COMPARE(QApplication::focusWidget(), dialog->first_field());
 
     QTest::keyClick(dialog->first_field(), Qt::Key_End);
-    QTest::keyClicks(dialog->first_field(), "5");
+    QTest::keyClicks(dialog->first_field(), QStringLiteral("5"));
     QCOMPARE(dialog->first_field()->text(), QStringLiteral("Ann"));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Name (type just letters - nothing else!"));
 
@@ -229,7 +229,7 @@ class DialogsTest : public QObject {
     QVERIFY(dialog->isVisible());
     QCOMPARE(QApplication::focusWidget(), dialog->last_field());
     dialog->first_field()->setText(QStringLiteral("mARY"));
-    QTest::keyClicks(dialog->last_field(), "o");
+    QTest::keyClicks(dialog->last_field(), QStringLiteral("o"));
     QTest::keyClick(dialog->last_field(), Qt::Key_Return);  // Enter is OK
     QTRY_VERIFY(fixture.DialogOnShow() == nullptr);
     QCOMPARE(name->text(), QStringLiteral("&Name: Mary O..."));

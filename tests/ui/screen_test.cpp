@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include "common/command_ids.h"
@@ -290,12 +291,16 @@ class ScreenTest : public QObject {
     // Items whose dialogs this build lacks are shown disabled, never silently inert.
     for (int command :
          {command::kPrint, command::kCapture, command::kColours, command::kFont, command::kQuotes,
-          command::kSounds, command::kToolbar, command::kCloudSync, command::kViewScores,
-          command::kCopyScores, command::kUpdate, command::kHelp, command::kSupplements,
-          command::kNews, command::kBooks, command::kInstallDeductix, command::kAbout}) {
+          command::kSounds, command::kToolbar, command::kViewScores, command::kCopyScores}) {
       QVERIFY2(fixture.Action(command) != nullptr, std::to_string(command).c_str());
       QVERIFY2(!fixture.Action(command)->isEnabled(), std::to_string(command).c_str());
     }
+    for (int command : {command::kCloudSync, command::kUpdate, command::kHelp,
+                        command::kSupplements, command::kNews, command::kBooks, command::kAbout}) {
+      QVERIFY2(fixture.Action(command)->isEnabled(), std::to_string(command).c_str());
+    }
+    // A build without web sites hides what leads to them.
+    QTRY_VERIFY(!fixture.Action(command::kInstallDeductix)->isVisible());
     QVERIFY(!fixture.ToolbarButton(command::kSounds)->isEnabled());
     QVERIFY(fixture.Action(command::kMacInfo) == nullptr);  // only in the Mac wrapper
     QCOMPARE(fixture.Action(command::kName)->text(), QStringLiteral("&Name: Ann Smith..."));
@@ -329,8 +334,9 @@ class ScreenTest : public QObject {
     QVERIFY(fixture.ToolbarButton(command::kLoadSet)->toolTip().isEmpty());
     // The toolbar form of the command does the same.
     window.commands().Run(command::kBalloons + command::kToolbarOffset);
-    QCOMPARE(fixture.ToolbarButton(command::kLoadSet)->toolTip(),
-             QStringLiteral("Call up the exercise for another chapter"));
+    QTextDocument balloon;
+    balloon.setHtml(fixture.ToolbarButton(command::kLoadSet)->toolTip());
+    QCOMPARE(balloon.toPlainText(), QStringLiteral("Call up the exercise for another chapter"));
 
     QMenu* popup = window.menus().popup_menu();
     QList<QAction*> entries = popup->actions();

@@ -87,8 +87,8 @@ class StartupTest : public QObject {
     QVERIFY(names != nullptr);
     QVERIFY(window.session().startup_phase());
     QCOMPARE(names->frameGeometry().bottom(), window.frameGeometry().bottom());
-    QTest::keyClicks(names->first_field(), "ann");
-    QTest::keyClicks(names->last_field(), "SMITH");
+    QTest::keyClicks(names->first_field(), QStringLiteral("ann"));
+    QTest::keyClicks(names->last_field(), QStringLiteral("SMITH"));
     names->ok_button()->click();
     QTRY_VERIFY(fixture.StartupFinished());
     std::string ini = fixture.ReadDataFile("MX.ini");

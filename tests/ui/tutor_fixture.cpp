@@ -81,11 +81,12 @@ ui::MainWindow& TutorFixture::Open(const std::vector<std::string>& arguments, bo
   tutor.session.arguments = ParseCommandLine(arguments);
   tutor.session.program_path = platform::ToPath(QApplication::applicationFilePath());
   tutor.session.data_folder = data_folder_;
-  tutor.session.cloud_folder = home_->desktop() / "Dropbox";
+  tutor.session.cloud_places = {home_->desktop(), home_->home(), home_->config_home() / "Moralix"};
+  tutor.session.sites = sites;
   tutor.copies_folder = copies_folder;
   tutor.shift_held = [this] { return shift_held; };
-  window_ = std::make_unique<ui::MainWindow>(std::move(tutor),
-                                             ui::TutorServices{messages, urls, programs, speech});
+  window_ = std::make_unique<ui::MainWindow>(
+      std::move(tutor), ui::TutorServices{messages, urls, programs, speech, http});
   window_->show();
   if (!QTest::qWaitForWindowExposed(window_.get())) qWarning("the main window was not exposed");
   window_->activateWindow();
@@ -156,10 +157,10 @@ void TutorFixture::Type(std::string_view keys) {
 }
 
 bool TutorFixture::Drop(const QStringList& paths) {
-  QList<QUrl> urls;
-  for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+  QList<QUrl> files;
+  for (const QString& path : paths) files << QUrl::fromLocalFile(path);
   QMimeData mime;
-  mime.setUrls(urls);
+  mime.setUrls(files);
   QPoint middle = window_->rect().center();
   QDragEnterEvent enter(middle, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(window_.get(), &enter);

@@ -10,8 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/fake_services.h"
 #include "desktop_home.h"
+#include "online/sites.h"
+#include "platform/fake_services.h"
+#include "platform/network_http_client.h"
 #include "ui/moralix/main_window.h"
 #include "ui/moralix/screen_view.h"
 
@@ -40,6 +42,8 @@ class TutorFixture {
 
   ui::MainWindow& window() { return *window_; }
   const std::filesystem::path& data_folder() const { return data_folder_; }
+  // The private home (its Desktop, .config ...).
+  std::filesystem::path home() const { return home_->home(); }
   const std::filesystem::path& base_folder() const { return base_folder_; }
   std::string ReadDataFile(const std::string& name) const;
 
@@ -78,6 +82,8 @@ class TutorFixture {
 
   platform::RecordingMessageService messages;
   platform::RecordingUrlOpener urls;
+  platform::NetworkHttpClient http{2000};
+  SiteTable sites;  // the web sites of the window opened next
   platform::RecordingProgramLauncher programs;
   platform::RecordingSpeech speech;
   bool shift_held = false;

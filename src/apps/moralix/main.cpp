@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "common/data_folder.h"
+#include "online/cloud_folder.h"
+#include "online/sites.h"
+#include "platform/http_client.h"
 #include "os/native_files.h"
 #include "platform/paths.h"
 #include "platform/services.h"
@@ -63,13 +66,11 @@ int RunTutor(int argc, char** argv) {
   start.session.program_path = mx::platform::ToPath(program_path);
   start.session.data_folder = data.folder;
   start.session.portable = data.portable;
-  QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-  if (!desktop.isEmpty()) {
-    start.session.cloud_folder =
-        mx::platform::ToPath(QDir(desktop).filePath(QStringLiteral("Dropbox")));
-  }
+  start.session.cloud_places = mx::CloudFolderPlacesFromEnvironment();
+  start.session.sites = mx::ConfiguredSites();
+  mx::platform::LoadableHttpClient http;
 
-  mx::ui::MainWindow window(std::move(start), {messages, urls, programs, speech});
+  mx::ui::MainWindow window(std::move(start), {messages, urls, programs, speech, http});
   mx::ui::ExitAfterPaint exit_after_paint(&window);
   exit_after_paint.InstallWhenAsked();
   window.show();

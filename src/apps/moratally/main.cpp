@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "collector/moratally_settings.h"
+#include "online/cloud_folder.h"
+#include "online/sites.h"
+#include "platform/http_client.h"
 #include "os/native_files.h"
 #include "platform/mount_monitor.h"
 #include "platform/paths.h"
@@ -57,11 +60,9 @@ int RunScoreProcessor(int argc, char** argv) {
   inputs.program_on_removable_volume = mx::platform::IsOnRemovableDrive(program_folder);
   inputs.user = mx::DataFolderInputsFromEnvironment();
   startup.folders.data_folder = mx::MoratallyDataFolder(inputs);
-  QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-  if (!desktop.isEmpty()) {
-    startup.folders.cloud_folder =
-        mx::platform::ToPath(QDir(desktop).filePath(QStringLiteral("Dropbox/MX"))).string();
-  }
+  startup.cloud_places = mx::CloudFolderPlacesFromEnvironment();
+  startup.folders.cloud_folder = mx::FindCloudDataFolder(startup.cloud_places);
+  startup.sites = mx::ConfiguredSites();
 
   mx::platform::SystemMountMonitor drives(
       mx::platform::SystemMountMonitor::ImagesAllowedByEnvironment());
@@ -78,8 +79,10 @@ int RunScoreProcessor(int argc, char** argv) {
   mx::platform::DetachedProgramLauncher programs;
   mx::ui::QtFileDialogs files;
   mx::ui::PrintDialogChooser printers;
+  mx::platform::LoadableHttpClient http;
   mx::ui::TallyServices services{
-      messages, urls, programs, drives, files, printers, [&instance] { instance.Release(); }};
+      messages, urls, programs, drives, files, printers, [&instance] { instance.Release(); },
+      &http};
 
   mx::ui::TallyWindow window(std::move(startup), services);
   QObject::connect(&instance, &mx::platform::SingleInstance::frontRequested, &window,

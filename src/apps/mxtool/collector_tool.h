@@ -12,11 +12,13 @@
 #include "command.h"
 #include "common/cp1252.h"
 #include "common/data_folder.h"
+#include "online/cloud_folder.h"
 
 namespace mx::tool {
 
-// The score processor's data folder (MORALIX_DATA when set) and the cloud folder
-// ($HOME/Desktop/Dropbox/MX); the data folder is created when missing.
+// The score processor's data folder (MORALIX_DATA when set) and the cloud data folder ("MX" in
+// the cloud folder the windows find too; empty when there is none); the data folder is created
+// when missing.
 inline CollectionFolders CollectorFolders() {
   MoratallyFolderInputs inputs;
   inputs.program_folder = ProgramFolder();
@@ -25,8 +27,7 @@ inline CollectionFolders CollectorFolders() {
   folders.data_folder = MoratallyDataFolder(inputs);
   std::error_code ignored;
   std::filesystem::create_directories(folders.data_folder, ignored);
-  std::filesystem::path home = inputs.user.home ? *inputs.user.home : std::string();
-  folders.cloud_folder = home / "Desktop" / "Dropbox" / "MX";
+  folders.cloud_folder = FindCloudDataFolder(CloudFolderPlacesFromEnvironment());
   return folders;
 }
 

@@ -1,9 +1,14 @@
 #include "ui/common/print_back_end.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QTemporaryDir>
+
+#include "common/file_io.h"
+#include "platform/paths.h"
 
 #include "platform/text.h"
 
@@ -72,27 +77,69 @@ int PrintJob::copies_to_draw() const {
   return printer_->supportsMultipleCopies() ? 1 : copies();
 }
 
-bool PrintJob::Print(const PrintDocument& document, const QString& name) {
+bool PrintJob::PrintPages(int page_count, const QString& name,
+                          const std::function<void(QPainter& painter, int page)>& paint) {
   printer_->setDocName(name);
   QPainter painter;
   if (!painter.begin(printer_.get())) return false;
-  QFont font = PrintFont(document.face, document.pixel_height);
-  painter.setFont(font);
-  painter.setPen(Qt::black);
-  const int ascent = QFontMetrics(font, printer_.get()).ascent();
   bool first = true;
   for (int copy = 0; copy < copies_to_draw(); ++copy) {
-    for (const std::vector<PlacedLine>& lines : document.pages) {
+    for (int page = 0; page < page_count; ++page) {
       if (!first && !printer_->newPage()) return false;
       first = false;
-      for (const PlacedLine& line : lines) {
-        if (!line.text.empty()) {
-          painter.drawText(line.x, line.y + ascent, platform::ToQString(line.text));
-        }
-      }
+      painter.save();
+      paint(painter, page);
+      painter.restore();
     }
   }
   return painter.end();
+}
+
+bool PrintJob::Print(const PrintDocument& document, const QString& name) {
+  const QFont font = PrintFont(document.face, document.pixel_height);
+  const int ascent = QFontMetrics(font, printer_.get()).ascent();
+  return PrintPages(
+      static_cast<int>(document.pages.size()), name, [&](QPainter& painter, int page) {
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        for (const PlacedLine& line : document.pages[static_cast<std::size_t>(page)]) {
+          if (!line.text.empty()) {
+            painter.drawText(line.x, line.y + ascent, platform::ToQString(line.text));
+          }
+        }
+      });
+}
+
+PrintOutcome RunPrintJob(PrinterChooser& chooser, QWidget* owner,
+                         const std::function<bool(PrintJob& job)>& print) {
+  PrintJob job;
+  switch (job.Choose(chooser, owner)) {
+    case PrinterChoice::kCancelled:
+      return PrintOutcome::kCancelled;
+    case PrinterChoice::kNoPrinter:
+      return PrintOutcome::kNoPrinter;
+    case PrinterChoice::kChosen:
+      break;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool printed = print(job);
+  QApplication::restoreOverrideCursor();
+  return printed ? PrintOutcome::kPrinted : PrintOutcome::kFailed;
+}
+
+FileResult SavePdfFile(const QString& path,
+                       const std::function<PrintOutcome(PrinterChooser& chooser)>& print) {
+  // Far above any document the programs print.
+  constexpr std::uintmax_t kMaxPdfBytes = 256ull * 1024 * 1024;
+  QTemporaryDir scratch;
+  const QString file = scratch.filePath(QStringLiteral("print.pdf"));
+  PdfFileChooser pdf(file);
+  if (!scratch.isValid() || print(pdf) != PrintOutcome::kPrinted) {
+    return FileResult(FileError::kOther, platform::ToPath(path));
+  }
+  FileValue<std::string> bytes = ReadWholeFile(platform::ToPath(file), kMaxPdfBytes);
+  if (!bytes) return bytes.result();
+  return WriteFileAtomically(platform::ToPath(path), *bytes);
 }
 
 }  // namespace mx::ui

@@ -3,8 +3,10 @@
 #include <QFont>
 #include <QPrinter>
 #include <QString>
+#include <functional>
 #include <memory>
 
+#include "common/file_result.h"
 #include "common/print_page.h"
 #include "common/text_measurer.h"
 
@@ -35,6 +37,9 @@ class QtTextMeasurer : public TextMeasurer {
 
 // The QFont of a face at a character height in device pixels.
 QFont PrintFont(std::string_view face, int pixel_height);
+
+// How a print job ended.
+enum class PrintOutcome { kPrinted, kCancelled, kNoPrinter, kFailed };
 
 // How the choice of a printer ended.
 enum class PrinterChoice {
@@ -89,10 +94,25 @@ class PrintJob {
   // Draws the document copies_to_draw() times under the document name. False when the document
   // could not be started or finished (the printer refused it, the file could not be written).
   bool Print(const PrintDocument& document, const QString& name);
+  // The same for pages that `paint` draws (page 0 to page_count - 1), each with the painter in
+  // its first state.
+  bool PrintPages(int page_count, const QString& name,
+                  const std::function<void(QPainter& painter, int page)>& paint);
 
  private:
   std::unique_ptr<QPrinter> printer_;
   QtTextMeasurer measurer_;
 };
+
+// A whole print job: the chooser picks the printer (or file), then `print` draws on the job with
+// the wait cursor showing and says whether it succeeded.
+PrintOutcome RunPrintJob(PrinterChooser& chooser, QWidget* owner,
+                         const std::function<bool(PrintJob& job)>& print);
+
+// A PDF file made by `print` (given a chooser of a scratch file): it takes the place of the file
+// at `path` only once it is complete, so a failure leaves an older file as it was. A failure when
+// printing or writing failed, with the cause.
+FileResult SavePdfFile(const QString& path,
+                       const std::function<PrintOutcome(PrinterChooser& chooser)>& print);
 
 }  // namespace mx::ui

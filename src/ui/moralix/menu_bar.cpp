@@ -13,11 +13,21 @@
 #include "platform/text.h"
 #include "preferences/toolbar.h"
 #include "shell/command_table.h"
+#include "ui/common/balloon_text.h"
 #include "ui/common/toolbar_pictures.h"
 #include "ui/moralix/command_registry.h"
 #include "ui/moralix/screen_presenter.h"
 
 namespace mx::ui {
+
+namespace {
+
+// A balloon broken into lines at most 250 pixels wide.
+QString Balloon(const std::string& text) {
+  return BalloonMarkup(platform::ToQString(text), QToolTip::font());
+}
+
+}  // namespace
 
 namespace {
 
@@ -184,16 +194,14 @@ void MenuBar::RefreshTexts() {
   }
   bool balloons = session_.options().balloons;
   for (auto& [command, button] : toolbar_buttons_) {
-    button->setToolTip(balloons
-                           ? platform::ToQString(BalloonText(command + command::kToolbarOffset,
-                                                             presenter_.title_text(), ItemCount()))
-                           : QString());
+    button->setToolTip(balloons ? Balloon(BalloonText(command + command::kToolbarOffset,
+                                                      presenter_.title_text(), ItemCount()))
+                                : QString());
   }
   if (readings_button_ != nullptr) {
-    readings_button_->setToolTip(balloons
-                                     ? platform::ToQString(BalloonText(
-                                           ItemCount() - 1, presenter_.title_text(), ItemCount()))
-                                     : QString());
+    readings_button_->setToolTip(
+        balloons ? Balloon(BalloonText(ItemCount() - 1, presenter_.title_text(), ItemCount()))
+                 : QString());
   }
   if (!balloons) QToolTip::hideText();
 }
@@ -232,9 +240,9 @@ bool MenuBar::eventFilter(QObject* watched, QEvent* event) {
     QAction* item = bar_->actionAt(help->pos());
     int position = static_cast<int>(bar_->actions().indexOf(item));
     if (session_.options().balloons && position >= 0) {
-      QToolTip::showText(
-          help->globalPos(),
-          platform::ToQString(BalloonText(position, presenter_.title_text(), ItemCount())), bar_);
+      QToolTip::showText(help->globalPos(),
+                         Balloon(BalloonText(position, presenter_.title_text(), ItemCount())),
+                         bar_);
     } else {
       QToolTip::hideText();
     }

@@ -279,12 +279,12 @@ void ScreenView::TrackHover(const QPoint& position) {
   // Widths are measured where the link starts; a link that starts on an earlier visual line of
   // a wrapped line lies wholly to the left of the mouse, one on a later line to its right.
   auto measure = [layout, mouse_line](std::string_view prefix) {
-    int position = static_cast<int>(prefix.size());
-    QTextLine text_line = layout->lineForTextPosition(position);
+    int at = static_cast<int>(prefix.size());
+    QTextLine text_line = layout->lineForTextPosition(at);
     if (!text_line.isValid()) return INT_MAX / 4;
     if (text_line.lineNumber() < mouse_line) return INT_MIN / 4;
     if (text_line.lineNumber() > mouse_line) return INT_MAX / 4;
-    return static_cast<int>(text_line.cursorToX(position));
+    return static_cast<int>(text_line.cursorToX(at));
   };
   HoverResult result = HoverOnLine(line, static_cast<int>(local.x()), measure, link_margin_);
   if (result.hover.size() >= 2) {

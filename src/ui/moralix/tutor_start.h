@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+#include "platform/http_client.h"
 #include "platform/services.h"
 #include "shell/tutor_session.h"
 
@@ -21,6 +22,7 @@ struct TutorServices {
   platform::UrlOpener& urls;
   platform::ProgramLauncher& programs;
   platform::Speech& speech;
+  platform::HttpClient& http;  // the web client (update check, documents)
 };
 
 }  // namespace mx::ui

@@ -15,6 +15,7 @@
 #include "reports/report.h"
 #include "reports/report_printing.h"
 #include "ui/common/program_fonts.h"
+#include "ui/moratally/dialog_commands.h"
 
 namespace mx::ui {
 
@@ -27,20 +28,10 @@ const QColor kLightBlue(221, 238, 255);
 
 PrintOutcome PrintReportText(const std::string& text, PrinterChooser& chooser, QWidget* owner) {
   RegisterReportFont();
-  PrintJob job;
-  switch (job.Choose(chooser, owner)) {
-    case PrinterChoice::kCancelled:
-      return PrintOutcome::kCancelled;
-    case PrinterChoice::kNoPrinter:
-      return PrintOutcome::kNoPrinter;
-    case PrinterChoice::kChosen:
-      break;
-  }
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  PrintDocument document = LayOutReport(text, job.page(), job.measurer());
-  bool printed = job.Print(document, QString::fromLatin1(kReportDocumentName));
-  QApplication::restoreOverrideCursor();
-  return printed ? PrintOutcome::kPrinted : PrintOutcome::kFailed;
+  return RunPrintJob(chooser, owner, [&text](PrintJob& job) {
+    PrintDocument document = LayOutReport(text, job.page(), job.measurer());
+    return job.Print(document, QString::fromLatin1(kReportDocumentName));
+  });
 }
 
 ReportPreview::ReportPreview(std::string text, std::string csv, const TallyServices& services,
@@ -61,19 +52,15 @@ ReportPreview::ReportPreview(std::string text, std::string csv, const TallyServi
   setAutoFillBackground(true);
 
   auto* menu = new QMenuBar(this);
-  struct Item {
-    int command;
-    const char* text;
-  };
   using namespace preview_command;
-  for (const Item& item : {Item{kPrint, "&Print"}, Item{kViewTempFile, "&View temp.txt file"},
-                           Item{kSaveCsv, "Save as &CSV..."}, Item{kSavePdf, "Save as P&DF..."},
-                           Item{kClose, "&Close"}}) {
-    QAction* action = menu->addAction(QString::fromLatin1(item.text));
-    int command = item.command;
-    connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
-    actions_[item.command] = action;
-  }
+  actions_ = AddDialogCommands(menu,
+                               {{kPrint, "&Print"},
+                                {kViewTempFile, "&View temp.txt file"},
+                                {kSaveCsv, "Save as &CSV..."},
+                                {kSavePdf, "Save as P&DF..."},
+                                {kCharts, "C&harts..."},
+                                {kClose, "&Close"}},
+                               [this](int command) { RunCommand(command); });
 
   RegisterReportFont();
   box_ = new QPlainTextEdit(this);
@@ -131,6 +118,10 @@ void ReportPreview::RunCommand(int command) {
     case preview_command::kSavePdf:
       SavePdf();
       break;
+    case preview_command::kCharts:
+      accept();
+      emit chartsRequested();
+      break;
     case preview_command::kClose:
       accept();
       break;
@@ -159,8 +150,8 @@ void ReportPreview::SaveCsv() {
                                           platform::PathToQString(data_folder_ / "Scores.csv"),
                                           QStringLiteral("CSV files (*.csv)"));
   if (path.isEmpty()) return;
-  if (!WriteFileAtomically(platform::ToPath(path).string(), csv_)) {
-    Tell("Sorry, but I couldn't write " + platform::ToCp1252Lossy(path, '?') + ".");
+  if (FileResult written = WriteFileAtomically(platform::ToPath(path), csv_); !written) {
+    Tell(NotWrittenMessage(path, written));
   }
 }
 
@@ -169,10 +160,9 @@ void ReportPreview::SavePdf() {
                                           platform::PathToQString(data_folder_ / "Scores.pdf"),
                                           QStringLiteral("PDF files (*.pdf)"));
   if (path.isEmpty()) return;
-  PdfFileChooser pdf(path);
-  if (PrintReportText(text_, pdf, this) != PrintOutcome::kPrinted) {
-    Tell("Sorry, but I couldn't write " + platform::ToCp1252Lossy(path, '?') + ".");
-  }
+  FileResult saved =
+      SavePdfFile(path, [this](PrinterChooser& pdf) { return PrintReportText(text_, pdf, this); });
+  if (!saved) Tell(NotWrittenMessage(path, saved));
 }
 
 }  // namespace mx::ui

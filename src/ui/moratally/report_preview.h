@@ -12,7 +12,7 @@ class QAction;
 class QPlainTextEdit;
 
 // The report preview ("Score Report preview - on temp.txt file"): the report in a read-only box,
-// with Print, View temp.txt file, Save as CSV..., Save as PDF... and Close.
+// with Print, View temp.txt file, Save as CSV..., Save as PDF..., Charts... and Close.
 namespace mx::ui {
 
 namespace preview_command {
@@ -21,9 +21,8 @@ inline constexpr int kPrint = 202;
 inline constexpr int kViewTempFile = 203;
 inline constexpr int kSaveCsv = 204;
 inline constexpr int kSavePdf = 205;
+inline constexpr int kCharts = 206;
 }  // namespace preview_command
-
-enum class PrintOutcome { kPrinted, kCancelled, kNoPrinter, kFailed };
 
 // Prints a report text (lines ended by CR LF) where the chooser sends it: laid out in Bitstream
 // Vera Sans Mono at 10 points or smaller, under the document name "Moratally".
@@ -39,6 +38,10 @@ class ReportPreview : public QDialog {
   QPlainTextEdit* text_box() const { return box_; }
   QAction* action(int command) const;
   void RunCommand(int command);
+
+ signals:
+  // Charts...: the preview closes and the charts of the same view open.
+  void chartsRequested();
 
  protected:
   void showEvent(QShowEvent* event) override;

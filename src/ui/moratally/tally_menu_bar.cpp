@@ -10,6 +10,7 @@
 #include <QToolTip>
 
 #include "platform/text.h"
+#include "ui/common/balloon_text.h"
 #include "ui/common/toolbar_pictures.h"
 
 namespace mx::ui {
@@ -34,8 +35,9 @@ TallyMenuBar::TallyMenuBar(QMenuBar* bar, const TallyFeatures& features)
     : QObject(bar), bar_(bar), features_(features) {
   for (const TallyMenu& menu : TallyMenus(features.tutor_present)) AddMenu(menu);
   AddPictures(features.tutor_present);
-  for (int toggle : {tally_command::kBalloons, tally_command::kBigWindow,
-                     tally_command::kPortraitWindow, tally_command::kCloudSync}) {
+  for (int toggle :
+       {tally_command::kBalloons, tally_command::kBigWindow, tally_command::kPortraitWindow,
+        tally_command::kDarkPalette, tally_command::kCloudSync}) {
     actions_[toggle]->setCheckable(true);
   }
   bar_->installEventFilter(this);
@@ -52,6 +54,9 @@ void TallyMenuBar::AddMenu(const TallyMenu& spec) {
       continue;
     }
     QAction* action = menu->addAction(Text(item.text));
+    if (qsizetype tab = action->text().indexOf(QLatin1Char('\t')); tab >= 0) {
+      action->setShortcut(QKeySequence(action->text().mid(tab + 1)));
+    }
     if (!item.picture.empty()) action->setIcon(ToolbarPicture(DrawingOf(item.picture), height));
     action->setData(item.command);
     action->setEnabled(TallyCommandAvailable(item.command, features_));
@@ -120,11 +125,18 @@ void TallyMenuBar::ShowToggles(bool balloons, bool big, bool portrait, bool sync
   actions_[tally_command::kCloudSync]->setChecked(syncing);
 }
 
+void TallyMenuBar::ShowDarkPalette(bool on) {
+  actions_[tally_command::kDarkPalette]->setText(Text(DarkPaletteToggleText(on)));
+  actions_[tally_command::kDarkPalette]->setChecked(on);
+}
+
 void TallyMenuBar::ShowBalloons(bool on) {
   balloons_ = on;
   for (auto& [command_number, button] : pictures_) {
     button->setToolTip(
-        on ? Text(TallyMenuHelpText(command_number + tally_command::kPictureOffset, false))
+        on ? BalloonMarkup(
+                 Text(TallyMenuHelpText(command_number + tally_command::kPictureOffset, false)),
+                 QToolTip::font())
            : QString());
   }
   if (!on) QToolTip::hideText();
@@ -132,7 +144,7 @@ void TallyMenuBar::ShowBalloons(bool on) {
 
 void TallyMenuBar::SetBusy(bool busy) {
   using namespace tally_command;
-  for (int command_number : {kPrint, kNewCollection, kBigWindow, kPortraitWindow}) {
+  for (int command_number : {kPrint, kCharts, kNewCollection, kBigWindow, kPortraitWindow}) {
     if (QAction* item = action(command_number)) item->setEnabled(!busy);
   }
   if (QToolButton* print = picture(kPrint)) print->setEnabled(!busy);
@@ -143,7 +155,8 @@ bool TallyMenuBar::eventFilter(QObject* watched, QEvent* event) {
     auto* help = static_cast<QHelpEvent*>(event);
     auto found = menu_help_.find(bar_->actionAt(help->pos()));
     if (balloons_ && found != menu_help_.end()) {
-      QToolTip::showText(help->globalPos(), Text(found->second), bar_);
+      QToolTip::showText(help->globalPos(), BalloonMarkup(Text(found->second), QToolTip::font()),
+                         bar_);
     } else {
       QToolTip::hideText();
     }

@@ -28,6 +28,7 @@ class TallyMenuBar : public QObject {
 
   // The toggles' texts and check marks.
   void ShowToggles(bool balloons, bool big, bool portrait, bool syncing);
+  void ShowDarkPalette(bool on);
   // Balloons on the menu-bar items and picture items, or none.
   void ShowBalloons(bool on);
   // Commands that cannot run now (during a recording run) are disabled.

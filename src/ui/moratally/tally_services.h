@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "collector/collection_path.h"
+#include "online/cloud_folder.h"
+#include "online/sites.h"
+#include "platform/http_client.h"
 #include "platform/mount_monitor.h"
 #include "platform/services.h"
 #include "ui/common/print_back_end.h"
@@ -46,10 +49,14 @@ struct TallyServices {
   PrinterChooser& printers;
   // Gives up the one-copy lock before the program starts itself again (big or portrait window).
   std::function<void()> release_instance;
+  // The web client of the update check (a client of the window's own when not given).
+  platform::HttpClient* http = nullptr;
 };
 
 struct TallyStartup {
   QString program_path;
+  SiteTable sites;                     // the web sites; empty in a build without sites
+  CloudFolderPlaces cloud_places;      // where the cloud folder is looked for
   std::vector<std::string> arguments;  // the command-line parameters (Windows-1252)
   CollectionFolders folders;
   std::string default_student_disk;

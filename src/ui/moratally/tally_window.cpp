@@ -20,10 +20,13 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <QToolTip>
+
 #include "platform/clipboard.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "reports/moratally_commands.h"
+#include "ui/common/balloon_text.h"
 
 namespace mx::ui {
 
@@ -81,9 +84,9 @@ void SetBox(QComboBox* box, const QStringList& items, const QString& text) {
   }
 }
 
-// A balloon as rich text, so that a long one is wrapped rather than drawn across the screen.
+// A balloon broken into lines at most 250 pixels wide.
 QString BalloonText(const std::string& text) {
-  return QStringLiteral("<p>") + Text(text).toHtmlEscaped() + QStringLiteral("</p>");
+  return BalloonMarkup(Text(text), QToolTip::font());
 }
 
 void SetChecked(QAbstractButton* button, bool checked) {
@@ -121,7 +124,12 @@ TallyWindow::TallyWindow(TallyStartup startup, const TallyServices& services)
   controls_ = BuildTallyControls(central, layout_);
   TallyFeatures features;
   features.tutor_present = QFileInfo::exists(TutorPath());
+  features.online_dialogs = true;
   menu_bar_ = new TallyMenuBar(menuBar(), features);
+  charts_ = new ChartsController(*processor_, services_, IsBig(layout_) ? 16 : 13, this);
+  connect(charts_, &ChartsController::darkPaletteChanged, this, [this] { Refresh(); });
+  online_ =
+      new TallyOnlineController(*this, *processor_, startup_, services_, [this] { Refresh(); });
   statusBar()->setSizeGripEnabled(true);
   Connect();
   InstallKeys();
@@ -246,7 +254,6 @@ void TallyWindow::InstallKeys() {
     connect(shortcut, &QShortcut::activated, this,
             [this, command_number] { RunCommand(command_number); });
   }
-  if (QAction* help = menu_bar_->action(kHelp)) help->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
 void TallyWindow::ShowBalloons() {
@@ -277,7 +284,12 @@ void TallyWindow::RunCommand(int command_number) {
   if (command_number > kPictureOffset) command_number -= kPictureOffset;
   TallyFeatures features;
   features.tutor_present = QFileInfo::exists(TutorPath());
+  features.online_dialogs = true;
   if (!TallyCommandAvailable(command_number, features)) return;
+  if (TallyOnlineController::Handles(command_number)) {
+    if (!Busy()) online_->Run(command_number);
+    return;
+  }
   if (command_number == kExit) {
     close();
     return;
@@ -293,6 +305,12 @@ void TallyWindow::RunCommand(int command_number) {
       break;
     case kNewCollection:
       p.NewCollection();
+      break;
+    case kCharts:
+      charts_->Open();
+      break;
+    case kDarkPalette:
+      charts_->ToggleDarkPalette();
       break;
     case kBalloons:
       p.ToggleBalloons();
@@ -337,6 +355,7 @@ void TallyWindow::OpenPreview() {
   preview_ = new ReportPreview(std::move(text), std::move(csv), services_,
                                processor_->folders().data_folder, this);
   preview_->setAttribute(Qt::WA_DeleteOnClose);
+  connect(preview_, &ReportPreview::chartsRequested, charts_, &ChartsController::Open);
   preview_->open();
 }
 
@@ -475,6 +494,7 @@ void TallyWindow::Refresh() {
   statusBar()->showMessage(Text(s.run_summary));
   menu_bar_->ShowToggles(processor_->settings().balloons, processor_->settings().big_window,
                          processor_->settings().portrait, processor_->cloud_sync().syncing);
+  menu_bar_->ShowDarkPalette(processor_->settings().dark_palette);
   menu_bar_->SetBusy(s.recording);
 
   const bool busy = s.recording || s.title == kProcessingScoresTitle;
@@ -487,6 +507,7 @@ void TallyWindow::Refresh() {
     }
   }
   refreshing_ = false;
+  charts_->ViewChanged();
   if (!s.recording && close_after_run_) {
     close_after_run_ = false;
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
@@ -509,6 +530,7 @@ void TallyWindow::closeEvent(QCloseEvent* event) {
     processor_->Exit();
   }
   if (preview_) preview_->close();
+  charts_->Close();
   event->accept();
 }
 

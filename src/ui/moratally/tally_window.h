@@ -6,10 +6,12 @@
 #include <memory>
 
 #include "reports/score_processor.h"
+#include "ui/moratally/charts_controller.h"
 #include "ui/moratally/collecting_controller.h"
 #include "ui/moratally/report_preview.h"
 #include "ui/moratally/tally_controls.h"
 #include "ui/moratally/tally_menu_bar.h"
+#include "ui/moratally/tally_online_controller.h"
 #include "ui/moratally/tally_services.h"
 
 // The score processor's main window: the controls of its layout and the menu bar, wired to the
@@ -32,7 +34,9 @@ class TallyWindow : public QMainWindow, private TallyHost {
   const TallyControls& controls() const { return controls_; }
   TallyMenuBar& menus() { return *menu_bar_; }
   CollectingController& collecting() { return *collecting_; }
+  TallyOnlineController& online() { return *online_; }
   ReportPreview* preview() const { return preview_; }
+  ChartsController& charts() { return *charts_; }
   TallyLayout layout() const { return layout_; }
   int times_brought_to_front() const { return brought_to_front_; }
 
@@ -71,6 +75,8 @@ class TallyWindow : public QMainWindow, private TallyHost {
   TallyControls controls_;
   TallyMenuBar* menu_bar_ = nullptr;
   CollectingController* collecting_ = nullptr;
+  ChartsController* charts_ = nullptr;
+  TallyOnlineController* online_ = nullptr;
   QPointer<ReportPreview> preview_;
   QString menu_title_;  // the title while a menu is open
   QElapsedTimer last_pump_;

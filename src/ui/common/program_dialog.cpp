@@ -1,4 +1,4 @@
-#include "ui/moralix/tutor_dialog.h"
+#include "ui/common/program_dialog.h"
 
 #include <QShortcut>
 
@@ -8,7 +8,13 @@
 
 namespace mx::ui {
 
-TutorDialog::TutorDialog(DialogHost& host, QWidget* parent) : QDialog(parent), host_(host) {
+QPushButton* NamedButton(const QString& caption, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setAccessibleName(QString(caption).remove(QLatin1Char('&')).simplified());
+  return button;
+}
+
+ProgramDialog::ProgramDialog(DialogHost& host, QWidget* parent) : QDialog(parent), host_(host) {
   setPalette(DialogPalette(host_.colours(), palette()));
   setAutoFillBackground(true);
   QFont vera(kVeraSerifFamily);
@@ -31,11 +37,11 @@ TutorDialog::TutorDialog(DialogHost& host, QWidget* parent) : QDialog(parent), h
   }
 }
 
-void TutorDialog::PlaceOverMainWindow() {
+void ProgramDialog::PlaceOverMainWindow() {
   PlaceDialog(this, host_.host_window(), host_.startup_phase());
 }
 
-void TutorDialog::showEvent(QShowEvent* event) {
+void ProgramDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   PlaceOverMainWindow();
   if (!registered_) {
@@ -44,7 +50,7 @@ void TutorDialog::showEvent(QShowEvent* event) {
   }
 }
 
-void TutorDialog::done(int result) {
+void ProgramDialog::done(int result) {
   if (registered_) {
     registered_ = false;
     host_.DialogClosed(this);

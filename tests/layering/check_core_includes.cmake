@@ -1,0 +1,21 @@
+# Fails when a source file of a core folder includes Qt, an operating-system header, platform/ or
+# ui/: the core holds the rules and uses the standard library only.
+#   cmake -DSOURCE_DIR=<tree> -DCORE_DIRS=common,content,... -P check_core_includes.cmake
+string(REPLACE "," ";" core_dirs "${CORE_DIRS}")
+set(forbidden "(<Q[A-Za-z]|<qt|\"platform/|\"ui/|<(unistd|fcntl|dirent|windows|pthread)\\.h>|<sys/)")
+set(found "")
+foreach(dir IN LISTS core_dirs)
+  file(GLOB_RECURSE files ${SOURCE_DIR}/src/${dir}/*.h ${SOURCE_DIR}/src/${dir}/*.cpp)
+  foreach(file IN LISTS files)
+    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include")
+    foreach(line IN LISTS includes)
+      if(line MATCHES "${forbidden}")
+        file(RELATIVE_PATH shown ${SOURCE_DIR} ${file})
+        string(APPEND found "\n  ${shown}: ${line}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(found)
+  message(FATAL_ERROR "core folders must not include Qt, OS headers, platform/ or ui/:${found}")
+endif()
