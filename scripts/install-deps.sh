@@ -9,6 +9,9 @@ packages=(
   pulseaudio-utils libfluidsynth-dev fluidsynth timgm6mb-soundfont fonts-dejavu-core
   ttf-bitstream-vera xvfb xauth xdotool imagemagick poppler-utils cmake g++ clang
   libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev hyperfine dosfstools fusefat
+  pkgconf
+  librsvg2-bin dpkg-dev fakeroot file lintian desktop-file-utils appstream shared-mime-info
+  libglib2.0-bin xdg-utils
 )
 missing=()
 for p in "${packages[@]}"; do

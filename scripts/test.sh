@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the unit and window tests,
-# the same tests in a Release build (the optimiser at -O3 finds other warnings) and under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and short fuzz runs. Our own builds treat
-# warnings as errors (MX_WERROR); a user's build does not.
+# the same tests in a Release build (the optimiser at -O3 finds other warnings), the packages
+# (built, checked and tried unpacked), the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and short fuzz runs. Our own builds treat warnings as errors
+# (MX_WERROR); a user's build does not.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -23,6 +24,10 @@ echo "== release build and test"
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DMX_WERROR=ON -DMX_BENCH=OFF >/dev/null
 cmake --build build-release -j"$jobs"
 ctest --test-dir build-release --output-on-failure -j"$jobs"
+
+echo "== packages: build, check and try them"
+bash scripts/package.sh build
+bash tests/packaging/package_test.sh build
 
 echo "== sanitizer build and test"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMX_SANITIZE=ON -DMX_BENCH=OFF -DMX_WERROR=ON \

@@ -9,6 +9,7 @@ inline constexpr int kNone = 0;  // a separator in a menu
 inline constexpr int kPrint = 106;
 inline constexpr int kCapture = 108;
 inline constexpr int kLoadSet = 190;
+inline constexpr int kRecentFiles = 191;  // the submenu of recent files
 inline constexpr int kExit = 199;
 inline constexpr int kViewScores = 211;
 inline constexpr int kCopyScores = 212;

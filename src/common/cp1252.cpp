@@ -39,9 +39,34 @@ int CodePointToCp1252(char32_t cp) {
   return -1;
 }
 
+std::string Utf8ToCp1252Lossy(std::string_view utf8, char replacement) {
+  std::string out;
+  while (!utf8.empty()) {
+    std::string part;
+    std::size_t bad = 0;
+    if (Utf8ToCp1252(utf8, &part, &bad)) {
+      out += part;
+      break;
+    }
+    Utf8ToCp1252(utf8.substr(0, bad), &part);
+    out += part;
+    out += replacement;
+    // Past the character that has no byte: its lead byte and continuation bytes.
+    std::size_t next = bad + 1;
+    while (next < utf8.size() && (static_cast<unsigned char>(utf8[next]) & 0xC0) == 0x80) ++next;
+    utf8.remove_prefix(next);
+  }
+  return out;
+}
+
 std::filesystem::path PathFromCp1252(std::string_view bytes) {
   std::string utf8 = Cp1252ToUtf8(bytes);
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string Cp1252FromPath(const std::filesystem::path& path) {
+  std::u8string utf8 = path.u8string();
+  return Utf8ToCp1252Lossy(std::string(utf8.begin(), utf8.end()));
 }
 
 bool IsValidUtf8(std::string_view bytes) {

@@ -16,8 +16,14 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // malformed, with *bad_offset the byte offset of the offending character in the input.
 bool Utf8ToCp1252(std::string_view utf8, std::string* out, std::size_t* bad_offset = nullptr);
 
+// The same, with the replacement byte standing for every character that has no Windows-1252
+// byte (malformed UTF-8 is taken byte by byte).
+std::string Utf8ToCp1252Lossy(std::string_view utf8, char replacement = '?');
+
 // A file-system path from Windows-1252 text (a set name typed, listed or chosen).
 std::filesystem::path PathFromCp1252(std::string_view bytes);
+// The Windows-1252 text of a path; "?" stands for a character that has no byte there.
+std::string Cp1252FromPath(const std::filesystem::path& path);
 
 // True when the bytes are well-formed UTF-8.
 bool IsValidUtf8(std::string_view bytes);

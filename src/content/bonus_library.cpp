@@ -23,6 +23,13 @@ std::optional<ResourceLibrary> OpenBonusLibrary(const std::vector<std::filesyste
   return std::nullopt;
 }
 
+std::vector<std::filesystem::path> BonusLibraryFolders(const std::filesystem::path& program_folder,
+                                                       const std::filesystem::path& data_folder) {
+  std::filesystem::path folder = program_folder;
+  if (!folder.has_filename()) folder = folder.parent_path();  // a trailing separator
+  return {program_folder, folder.parent_path() / "share" / "moralix", data_folder};
+}
+
 SetSources MakeSetSources(const ResourceIndex* builtin,
                           std::vector<std::filesystem::path> bonus_folders) {
   SetSources sources;

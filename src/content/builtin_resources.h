@@ -8,4 +8,8 @@ namespace mx {
 // generated library mx_builtin.
 const ResourceIndex& BuiltinResources();
 
+// The sound effects (type "WAVE", "A" to "R") and music (type "MIDI", "A" to "Z") compiled into
+// the tutor. Defined by the generated library mx_sounds, which only the tutor links.
+const ResourceIndex& SoundResources();
+
 }  // namespace mx

@@ -62,4 +62,16 @@ std::string_view ItemBody(std::string_view text) {
   return TrimTrailingBlanks(text);
 }
 
+std::string SingleItemSet(std::string_view text, std::string_view name) {
+  std::string bytes = std::string(kSetFormatTag) +
+                      "\x01"
+                      "1";
+  bytes += '\0';
+  bytes += text;
+  bytes += '\0';
+  bytes += name;
+  bytes += '\0';
+  return bytes;
+}
+
 }  // namespace mx

@@ -16,6 +16,8 @@ inline constexpr int kMaxPairs = 199;
 inline constexpr std::size_t kMaxHeaderBytes = 200;
 inline constexpr std::size_t kMaxTitleBytes = 50;
 inline constexpr char kSectionMark = '\x01';
+// The version tag at the start of the header of every set this system writes.
+inline constexpr std::string_view kSetFormatTag = "MC 1.4";
 
 inline constexpr std::string_view kVersionWarning =
     "This exercise set may run incorrectly, since it was written for an earlier version of "
@@ -50,6 +52,9 @@ bool VersionTestWarns(std::string_view header);
 // The first line of the first item: bytes after the header's 0x00 up to the first CR (or 0x00),
 // at most 50 bytes. Not trimmed.
 std::string_view TitleLine(std::string_view data);
+
+// The bytes of a set that holds one item, as test mode tries out a single-item file.
+std::string SingleItemSet(std::string_view text, std::string_view name);
 
 // The item text without one leading section mark and without trailing spaces, CR, LF and NUL.
 std::string_view ItemBody(std::string_view text);

@@ -204,7 +204,7 @@ PackResult PackSetSource(std::string_view source) {
     std::string name = item.name.empty() ? DefaultName(item, 0) : item.name;  // kind only
     if (ItemKindFromName(name) != ItemKind::kConfig) ++shown;
   }
-  std::string out = header ? *header : std::string("MC 1.4\x01") + std::to_string(shown);
+  std::string out = header ? *header : std::string(kSetFormatTag) + "\x01" + std::to_string(shown);
   out.push_back('\0');
   int counter = 0;
   for (const SourceItem& item : items) {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <vector>
 
+#include "platform/audio.h"
 #include "platform/services.h"
 
 // Services for tests: they record what the program asked for and return at once.
@@ -52,6 +53,30 @@ class RecordingSpeech : public Speech {
   void StopSpeaking() override { ++stops; }
   std::vector<std::string> spoken;
   int stops = 0;
+};
+
+// Remembers what was played; music "plays" until stopped.
+class RecordingAudioOutput : public AudioOutput {
+ public:
+  void PlayEffect(std::string_view wave_file) override { effects.push_back(wave_file); }
+  void PlayMusic(std::string_view midi_file) override {
+    pieces.push_back(midi_file);
+    playing = true;
+  }
+  void StopMusic() override {
+    ++stops;
+    playing = false;
+  }
+  bool MusicPlaying() const override { return playing; }
+  void SetVolume(int value) override { volume = value; }
+  void Prepare() override { ++prepared; }
+
+  std::vector<std::string_view> effects;
+  std::vector<std::string_view> pieces;
+  bool playing = false;
+  int stops = 0;
+  int volume = -1;
+  int prepared = 0;
 };
 
 }  // namespace mx::platform

@@ -70,16 +70,15 @@ class HttpClient {
   virtual std::unique_ptr<Fetch> Start(const FetchRequest& request, FetchReport report) = 0;
 };
 
-// The programs' client: loads the network module ("mx_http" beside the program) on the first
-// fetch and hands every fetch to it. Without the module every fetch fails with a message.
+// The programs' client: loads the network module ("mx_http", beside the program or in its library
+// folder) on the first fetch and hands every fetch to it. Without the module every fetch fails
+// with a message.
 class LoadableHttpClient : public HttpClient {
  public:
+  // module_path: a module file to load in place of the program's own.
   explicit LoadableHttpClient(QString module_path = {});
   ~LoadableHttpClient() override;
   std::unique_ptr<Fetch> Start(const FetchRequest& request, FetchReport report) override;
-  // The module's file as looked for (beside the program unless given).
-  const QString& module_path() const { return module_path_; }
-
  private:
   QString module_path_;
   bool tried_ = false;

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "platform/http_client.h"
+#include "platform/program_modules.h"
 
 namespace mx::platform {
 
@@ -34,28 +35,32 @@ void DeleteLater(std::unique_ptr<Fetch> fetch) {
       QCoreApplication::instance(), [held] {}, Qt::QueuedConnection);
 }
 
-LoadableHttpClient::LoadableHttpClient(QString module_path) : module_path_(std::move(module_path)) {
-  if (module_path_.isEmpty()) {
-    module_path_ = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("mx_http"));
-  }
-}
+LoadableHttpClient::LoadableHttpClient(QString module_path)
+    : module_path_(std::move(module_path)) {}
 
 LoadableHttpClient::~LoadableHttpClient() = default;
 
 std::unique_ptr<Fetch> LoadableHttpClient::Start(const FetchRequest& request, FetchReport report) {
   if (!tried_) {
     tried_ = true;
-    // The library stays loaded for the rest of the run (QLibrary does not unload it here).
-    QLibrary module(module_path_);
-    auto create =
-        reinterpret_cast<CreateHttpClientFunction>(module.resolve(kCreateHttpClientSymbol));
+    // An empty path: the installed module, found as the other modules of the program are.
+    QString error;
+    QFunctionPointer found;
+    if (module_path_.isEmpty()) {
+      found = LoadProgramModule(QStringLiteral("mx_http"), kCreateHttpClientSymbol, &error);
+    } else {
+      QLibrary module(module_path_);
+      found = module.resolve(kCreateHttpClientSymbol);
+      error = module.errorString();
+    }
+    auto create = reinterpret_cast<CreateHttpClientFunction>(found);
     if (create != nullptr) {
       loaded_.reset(create());
     } else {
       load_error_ = QStringLiteral(
                         "This copy cannot go on the Web: its network module could not "
                         "be loaded (%1).")
-                        .arg(module.errorString());
+                        .arg(error);
     }
   }
   if (loaded_ == nullptr) return std::make_unique<FailedFetch>(load_error_, std::move(report));

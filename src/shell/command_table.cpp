@@ -13,6 +13,7 @@ constexpr CommandInfo kCommands[] = {
     {c::kPrint, "&Print...", "Print the current problem (so you can ask your teacher about it)"},
     {c::kCapture, "&Capture screen...",
      "Capture the current screen (so you can put it into an e-mail)"},
+    {c::kRecentFiles, "Recent &files", "Open again a file that was dropped on this window"},
     {c::kExit, "E&xit", "Quit Moralix program"},
     // Options
     {c::kName, "&Name", "Change your first or last name"},
@@ -110,7 +111,7 @@ const std::vector<MenuSpec>& MainMenus() {
       {"&File",
        "&File menu",
        "File menu: change the exercise, print screen, or exit",
-       {c::kLoadSet, c::kNone, c::kPrint, c::kCapture, c::kNone, c::kExit}},
+       {c::kLoadSet, c::kRecentFiles, c::kNone, c::kPrint, c::kCapture, c::kNone, c::kExit}},
       {"&Options",
        "&Options menu",
        "Options menu: change settings (like your name, font, or screen colors)",

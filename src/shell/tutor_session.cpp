@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <system_error>
 
+#include "common/cp1252.h"
+#include "common/text.h"
 #include "common/version.h"
 #include "preferences/quotes.h"
 #include "scores/score_merge.h"
 #include "scores/score_recorder.h"
 #include "shell/cloud_sync_now.h"
 #include "shell/command_table.h"
+#include "shell/recent_files.h"
+#include "shell/test_item.h"
+#include "shell/text_view.h"
 #include "tutoring/screen_text.h"
 
 namespace mx {
@@ -290,7 +295,51 @@ DropAction TutorSession::PlanDrop(const std::vector<std::string>& paths,
                                   bool all_local_files) const {
   if (!all_local_files || paths.empty()) return DropAction::kRefuse;
   if (paths.size() > 1) return DropAction::kStartCopies;
-  return NamesSetFile(paths.front()) ? DropAction::kOpenSet : DropAction::kRefuse;
+  // The name decides, not the folders it lies in (".mc" starts many a hidden folder's name).
+  std::string name = std::filesystem::path(paths.front()).filename().string();
+  if (NamesSetFile(name)) return DropAction::kOpenSet;
+  if (ContainsIgnoreCase(name, ".MC")) return DropAction::kTestItem;
+  return DropAction::kViewText;
+}
+
+ShellEffects TutorSession::OpenDroppedFile(const std::filesystem::path& file) {
+  std::string shown = Cp1252FromPath(file);
+  ShellEffects effects;
+  switch (PlanDrop({file.string()}, true)) {
+    case DropAction::kOpenSet:
+      effects.push_back(Make(ShellEffect::Kind::kChooseSet, shown));
+      break;
+    case DropAction::kTestItem: {
+      TestItemOpened opened = OpenTestItem(file, shown);
+      if (!opened.item) {
+        if (!opened.message.empty())
+          effects.push_back(Make(ShellEffect::Kind::kShowMessage, opened.message));
+        break;
+      }
+      ShellEffect play = Make(ShellEffect::Kind::kPlayEngine);
+      play.engine = run_.StartTestItem(opened.item->text, opened.item->name).effects;
+      effects.push_back(std::move(play));
+      current_file_ = opened.item->name;
+      effects.push_back(Make(ShellEffect::Kind::kSetTitle, TestModeTitle(opened.item->name)));
+      effects.push_back(Make(ShellEffect::Kind::kFocusScreen));
+      break;
+    }
+    default: {
+      read_only_ = false;
+      TextFileOpened opened = OpenTextFile(file, shown);
+      if (!opened.text) {
+        effects.push_back(Make(ShellEffect::Kind::kShowMessage, opened.message));
+        break;
+      }
+      read_only_ = opened.text->read_only;
+      current_file_ = shown;
+      effects.push_back(Make(ShellEffect::Kind::kShowText, std::move(opened.text->text)));
+      effects.push_back(Make(ShellEffect::Kind::kSetTitle, ViewedTextTitle(shown, read_only_)));
+      break;
+    }
+  }
+  RememberFile(settings_.path(), shown);
+  return effects;
 }
 
 }  // namespace mx

@@ -69,12 +69,18 @@ struct ShellEffect {
     kShowMessage,  // text
     kSpeak,        // text: spoken even while automatic reading is off
     kClose,        // close the window (the student quit)
+    kChooseSet,    // text: a set the student chose (a file dropped or reopened); loaded as a new
+                   // exercise, a failure reported
+    kPlayEngine,   // play the engine's effects (engine)
+    kShowText,     // text: the screen shows this text to read, in its current mode
+    kFocusScreen,
   };
 
   Kind kind;
   std::string text;
   int milliseconds = 0;
   StartupStep step = StartupStep::kNames;
+  Effects engine = {};
 };
 using ShellEffects = std::vector<ShellEffect>;
 
@@ -90,6 +96,8 @@ enum class DropAction {
   kRefuse,       // not taken
   kStartCopies,  // each file opens in a new copy of the program
   kOpenSet,      // the one set file (or question bank) opens here
+  kTestItem,     // the one single-item file (".MCP", ".MCR" ...) is tried out in test mode
+  kViewText,     // any other file is shown as text to read
 };
 
 class TutorSession {
@@ -146,7 +154,15 @@ class TutorSession {
   ShellEffects SyncNow();
   ShellEffects MergeScoreFiles();
 
+  // One local file is opened here according to its name; several start a copy each.
   DropAction PlanDrop(const std::vector<std::string>& paths, bool all_local_files) const;
+  // Opens one file here (dropped on the window, or chosen again from the recent files) as its
+  // name says, and enters it at the top of the recent-files list.
+  ShellEffects OpenDroppedFile(const std::filesystem::path& file);
+  // The file on the screen: the path of the text shown, or the test file's name in capitals;
+  // empty when neither was shown. The text's read-only mark (it held zero bytes).
+  const std::string& current_file() const { return current_file_; }
+  bool read_only() const { return read_only_; }
 
   ExerciseRun& run() { return run_; }
   const ExerciseRun& run() const { return run_; }
@@ -178,6 +194,8 @@ class TutorSession {
   bool startup_phase_ = true;
   bool startup_finished_ = false;
   bool quit_requested_ = false;
+  std::string current_file_;
+  bool read_only_ = false;
 };
 
 }  // namespace mx

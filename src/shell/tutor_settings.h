@@ -34,6 +34,8 @@ inline constexpr std::string_view kToolBar = "ToolBar";
 inline constexpr std::string_view kColor = "Color";
 inline constexpr std::string_view kSaturation = "Saturation";
 inline constexpr std::string_view kAudhelp = "Audhelp";
+// The volume of the program's own sounds, 0 to 65535 (written by this version only).
+inline constexpr std::string_view kVolume = "Volume";
 }  // namespace key
 
 struct TutorSettings {

@@ -1,6 +1,7 @@
 #include "tutoring/exercise_run.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/text.h"
 #include "content/set_format.h"
@@ -79,9 +80,28 @@ ExerciseRun::LoadOutcome ExerciseRun::ChooseSet(const std::string& name) {
 }
 
 ExerciseRun::LoadOutcome ExerciseRun::LoadSet(const std::string& name) {
+  testing_ = false;
   Effects effects;
   LoadOutcome outcome = LoadSetInternal(name, effects);
   outcome.effects = std::move(effects);
+  return outcome;
+}
+
+ExerciseRun::LoadOutcome ExerciseRun::StartTestItem(const std::string& text,
+                                                    const std::string& name) {
+  // The item becomes a set of one item, read by the set loader as a set file is.
+  std::string bytes = SingleItemSet(text, name);
+  auto read_file =
+      std::exchange(sources_.read_file,
+                    [&bytes](const std::filesystem::path&,
+                             std::uintmax_t) -> FileValue<std::string> { return bytes; });
+  LoadOutcome outcome = ChooseSet(name);
+  sources_.read_file = std::move(read_file);
+  testing_ = true;
+  // A configuration item tried out leaves nothing pending for the next set.
+  options_.sets_list.clear();
+  options_.next_set.clear();
+  options_.fraction = 0;
   return outcome;
 }
 
@@ -580,11 +600,11 @@ void ExerciseRun::Complete(Effects& effects) {
   still_scoring_ = false;
   readings_menu_ = ReadingsMenu();
   effects.push_back(Make(Effect::Kind::kReadingsMenu));
-  if (level_ <= 0) {
+  if (level_ <= 0 || testing_) {
     // Nothing is recorded, but the exercise is over: the screen asks for a new set (a student
     // left on the last problem would find that nothing works any more).
     ShowStartScreen(kNewSetScreen, effects);
-    if (level_ == 0) {
+    if (level_ == 0 && !testing_) {
       effects.push_back(MakeText(Effect::Kind::kShowMessage, std::string(kNoScoreRecordedMessage)));
     }
     return;

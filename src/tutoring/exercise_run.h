@@ -42,6 +42,12 @@ class ExerciseRun {
   // Loads a set; continues the current exercise when a next-set name is pending or a review
   // fraction is in force.
   LoadOutcome LoadSet(const std::string& name);
+  // Test mode: one item of a set (its text, and its name such as "RAC-1.MCP" or "11B.MCR",
+  // which tells a reading from a problem) shown and worked as the only item of a set, so that
+  // an author can try it. Nothing of it is recorded: finishing it leads to the screen that asks
+  // for a new set. Test mode lasts until the next set is chosen.
+  LoadOutcome StartTestItem(const std::string& text, const std::string& name);
+  bool testing() const { return testing_; }
 
   Effects Answer(int k);       // the student chose display position k
   Effects Next();              // action 0
@@ -107,6 +113,7 @@ class ExerciseRun {
   std::string first_name_;
   std::string last_name_;
   bool random_colours_ = false;
+  bool testing_ = false;
 
   // Set state.
   std::vector<std::string> items_;  // item k is items_[k - 1]

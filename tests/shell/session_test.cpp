@@ -10,6 +10,7 @@
 #include "common/file_io.h"
 #include "common/text.h"
 #include "preferences/quotes.h"
+#include "shell/text_view.h"
 #include "shell/tutor_session.h"
 #include "temp_folder.h"
 #include "tutoring/screen_text.h"
@@ -65,6 +66,14 @@ std::string Show(const ShellEffect& effect) {
       return "speak " + effect.text;
     case Kind::kClose:
       return "close";
+    case Kind::kChooseSet:
+      return "choose set " + effect.text;
+    case Kind::kPlayEngine:
+      return "play engine";
+    case Kind::kShowText:
+      return "show text " + effect.text;
+    case Kind::kFocusScreen:
+      return "focus screen";
   }
   return "?";
 }
@@ -260,9 +269,13 @@ TEST_F(SessionTest, DroppedFiles) {
   const Case cases[] = {
       {{"/tmp/a.mc2"}, true, DropAction::kOpenSet},
       {{"/tmp/A.MC2"}, true, DropAction::kOpenSet},
+      {{"/tmp/notes.txt"}, true, DropAction::kViewText},
+      {{"/tmp/RAC-1.MCP"}, true, DropAction::kTestItem},
+      {{"/tmp/11b.mcr"}, true, DropAction::kTestItem},
+      {{"/home/ann/.mc/ini"}, true, DropAction::kViewText},  // the name decides, not a folder
+      {{"/home/ann/sets.mc2/notes"}, true, DropAction::kViewText},
       {{"/tmp/bank.GIFT"}, true, DropAction::kOpenSet},
-      {{"/tmp/bank.gift.txt"}, true, DropAction::kRefuse},
-      {{"/tmp/notes.txt"}, true, DropAction::kRefuse},
+      {{"/tmp/bank.gift.txt"}, true, DropAction::kViewText},
       {{"/tmp/a.mc2", "/tmp/notes.txt"}, true, DropAction::kStartCopies},
       {{"/tmp/a.mc2"}, false, DropAction::kRefuse},
       {{}, true, DropAction::kRefuse},
@@ -270,6 +283,64 @@ TEST_F(SessionTest, DroppedFiles) {
   for (const Case& c : cases) {
     EXPECT_EQ(session.PlanDrop(c.paths, c.local), c.action) << c.paths.size();
   }
+}
+
+TEST_F(SessionTest, ADroppedFileOpensAsItsNameSaysAndIsRemembered) {
+  WriteIni("First name=Ann\r\nLast name=Smith\r\n");
+  TutorSession& session = Open({"start"});
+  std::filesystem::path set = temp_ / "Chapter.MC2";
+  std::filesystem::path item = temp_ / "q1.mcp";
+  std::filesystem::path text = temp_ / "notes.txt";
+  ASSERT_TRUE(WriteFileAtomically(set, "MC 1.4"));
+  ASSERT_TRUE(WriteFileAtomically(item, "Which?\r\n. wrong A\r\nNo.\r\n, right B\r\nYes.\r\n\x1A"));
+  ASSERT_TRUE(WriteFileAtomically(text, std::string("a\0b", 3)));
+
+  EXPECT_EQ(Shown(session.OpenDroppedFile(set)), (Lines{"choose set " + set.string()}));
+
+  EXPECT_EQ(Shown(session.OpenDroppedFile(item)),
+            (Lines{"play engine", "title MC test - q1.mcp", "focus screen"}));
+  EXPECT_TRUE(session.run().testing());
+  EXPECT_TRUE(session.run().problem_shown());
+  EXPECT_EQ(session.current_file(), "Q1.MCP");
+
+  EXPECT_EQ(Shown(session.OpenDroppedFile(text)),
+            (Lines{"show text a b", "title " + ViewedTextTitle(text.string(), true)}));
+  EXPECT_TRUE(session.read_only());
+  EXPECT_EQ(session.current_file(), text.string());
+
+  std::filesystem::path gone = temp_ / "gone.txt";
+  EXPECT_EQ(Shown(session.OpenDroppedFile(gone)),
+            (Lines{"message Error reading file: " + gone.string()}));
+
+  // Most recent first; the file that is gone drops out at the next opening.
+  EXPECT_TRUE(Contains(Ini(), "File1=" + gone.string() + "\r\nFile2=" + text.string() +
+                                  "\r\nFile3=" + item.string() + "\r\nFile4=" + set.string()));
+  session.OpenDroppedFile(text);
+  EXPECT_TRUE(Contains(Ini(), "File1=" + text.string() + "\r\nFile2=" + item.string() +
+                                  "\r\nFile3=" + set.string() + "\r\nFile4=\r\n"));
+}
+
+TEST_F(SessionTest, TestModeNeverRecordsAScore) {
+  WriteIni("First name=Ann\r\nLast name=Smith\r\n");
+  TutorSession& session = Open({"start"});
+  std::filesystem::path item = temp_ / "Q1.MCP";
+  ASSERT_TRUE(WriteFileAtomically(item, "Which?\r\n. wrong A\r\nNo.\r\n, right B\r\nYes.\r\n"));
+  for (int round = 0; round < 2; ++round) {
+    session.OpenDroppedFile(item);
+    ExerciseRun& run = session.run();
+    ASSERT_TRUE(run.problem_shown());
+    Effects all = run.Answer(run.right_position());
+    for (int step = 0; step < 5 && run.loaded(); ++step) {
+      for (Effect& effect : run.Next()) all.push_back(std::move(effect));
+    }
+    EXPECT_FALSE(run.loaded());
+    for (const Effect& effect : all) {
+      EXPECT_NE(effect.kind, Effect::Kind::kRecordScore);
+      EXPECT_NE(effect.kind, Effect::Kind::kShowCompletionMessage);
+    }
+    EXPECT_EQ(run.screen().text.find("Which?"), std::string::npos);  // the new-set screen
+  }
+  EXPECT_FALSE(std::filesystem::exists(data_ / "Score.mx"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "ui/moralix/name_dialog.h"
 #include "ui/moralix/network_dialog.h"
 #include "ui/moralix/picker_dialog.h"
+#include "ui/moralix/sounds_dialog.h"
 #include "ui/moralix/tutor_dialog_host.h"
 
 namespace mx::testing {
@@ -121,12 +122,11 @@ class DialogsTest : public QObject {
     QCOMPARE(fixture.speech.stops, stops + 2);
     auto* names = fixture.WaitForDialog<ui::NameDialog>();
     QVERIFY(names != nullptr);
-    // Alt+7 (sound effects) has no dialog in this build: the name dialog stays open (a key that
-    // posts a command closes its dialog at once).
+    // Alt+7 inside the name dialog closes it and opens the Sound Effects dialog.
     QTest::keyClick(names, Qt::Key_7, Qt::AltModifier);
-    QVERIFY(names->isVisible());
-    QCOMPARE(fixture.DialogOnShow(), names);
-    names->reject();
+    auto* sounds = fixture.WaitForDialog<ui::SoundsDialog>();
+    QVERIFY(sounds != nullptr);
+    sounds->reject();
   }
 
   void NameFilterTitlesAndOverflow() {
@@ -301,6 +301,9 @@ class DialogsTest : public QObject {
     names->first_field()->setText(QStringLiteral("Bo"));
     names->last_field()->setText(QStringLiteral("Lee"));
     names->ok_button()->click();
+    auto* sounds = fixture.WaitForDialog<ui::SoundsDialog>();  // the first-run sound effects
+    QVERIFY(sounds != nullptr);
+    sounds->ok_button()->click();
     QTRY_VERIFY(fixture.StartupFinished());
     QVERIFY(Contains(fixture.ReadDataFile("MX.ini"), "First name=Bo\r\n"));
     QCOMPARE(fixture.Action(command::kName)->text(), QStringLiteral("&Name: Bo Lee..."));

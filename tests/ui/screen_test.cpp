@@ -274,8 +274,6 @@ class ScreenTest : public QObject {
     QVERIFY(fixture.Drop({set}));
     QCOMPARE(fixture.Title(), std::string("Small Window Set"));
     QVERIFY(StartsWith(fixture.ScreenText(), "Small Window Set\r\n"));
-    // A single file of another kind is not taken.
-    QVERIFY(!fixture.Drop({QStringLiteral("/tmp/notes.txt")}));
   }
 
   void ToolbarButtonsActAsTheirMenuCommands() {
@@ -291,17 +289,18 @@ class ScreenTest : public QObject {
     // Items whose dialogs this build lacks are shown disabled, never silently inert.
     for (int command :
          {command::kPrint, command::kCapture, command::kColours, command::kFont, command::kQuotes,
-          command::kSounds, command::kToolbar, command::kViewScores, command::kCopyScores}) {
+          command::kToolbar, command::kViewScores, command::kCopyScores}) {
       QVERIFY2(fixture.Action(command) != nullptr, std::to_string(command).c_str());
       QVERIFY2(!fixture.Action(command)->isEnabled(), std::to_string(command).c_str());
     }
     for (int command : {command::kCloudSync, command::kUpdate, command::kHelp,
-                        command::kSupplements, command::kNews, command::kBooks, command::kAbout}) {
+                        command::kSupplements, command::kNews, command::kBooks, command::kAbout,
+                        command::kSounds}) {
       QVERIFY2(fixture.Action(command)->isEnabled(), std::to_string(command).c_str());
     }
     // A build without web sites hides what leads to them.
     QTRY_VERIFY(!fixture.Action(command::kInstallDeductix)->isVisible());
-    QVERIFY(!fixture.ToolbarButton(command::kSounds)->isEnabled());
+    QVERIFY(fixture.ToolbarButton(command::kSounds)->isEnabled());
     QVERIFY(fixture.Action(command::kMacInfo) == nullptr);  // only in the Mac wrapper
     QCOMPARE(fixture.Action(command::kName)->text(), QStringLiteral("&Name: Ann Smith..."));
     QCOMPARE(fixture.Action(command::kColours)->text(),

@@ -10,6 +10,7 @@
 #include "tutor_fixture.h"
 #include "ui/moralix/last_user_dialog.h"
 #include "ui/moralix/name_dialog.h"
+#include "ui/moralix/sounds_dialog.h"
 
 namespace mx::testing {
 
@@ -90,6 +91,9 @@ class StartupTest : public QObject {
     QTest::keyClicks(names->first_field(), QStringLiteral("ann"));
     QTest::keyClicks(names->last_field(), QStringLiteral("SMITH"));
     names->ok_button()->click();
+    auto* sounds = fixture.WaitForDialog<ui::SoundsDialog>();  // the sound effects come next
+    QVERIFY(sounds != nullptr);
+    sounds->ok_button()->click();
     QTRY_VERIFY(fixture.StartupFinished());
     std::string ini = fixture.ReadDataFile("MX.ini");
     QVERIFY(Contains(ini, "First name=Ann\r\n"));

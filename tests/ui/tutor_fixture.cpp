@@ -86,7 +86,7 @@ ui::MainWindow& TutorFixture::Open(const std::vector<std::string>& arguments, bo
   tutor.copies_folder = copies_folder;
   tutor.shift_held = [this] { return shift_held; };
   window_ = std::make_unique<ui::MainWindow>(
-      std::move(tutor), ui::TutorServices{messages, urls, programs, speech, http});
+      std::move(tutor), ui::TutorServices{messages, urls, programs, speech, http, *audio_output});
   window_->show();
   if (!QTest::qWaitForWindowExposed(window_.get())) qWarning("the main window was not exposed");
   window_->activateWindow();
@@ -95,7 +95,9 @@ ui::MainWindow& TutorFixture::Open(const std::vector<std::string>& arguments, bo
 }
 
 ui::MainWindow& TutorFixture::OpenReady(const std::vector<std::string>& arguments) {
-  WriteSettings({"First name=Ann", "Last name=Smith"});
+  std::vector<std::string> settings = {"First name=Ann", "Last name=Smith"};
+  settings.insert(settings.end(), ready_settings.begin(), ready_settings.end());
+  WriteSettings(settings);
   ui::MainWindow& window = Open(arguments);
   if (!QTest::qWaitFor([&] { return StartupFinished(); }, 3000)) {
     qWarning("the start-up did not finish");

@@ -86,6 +86,9 @@ class TutorFixture {
   SiteTable sites;  // the web sites of the window opened next
   platform::RecordingProgramLauncher programs;
   platform::RecordingSpeech speech;
+  platform::RecordingAudioOutput audio;
+  platform::AudioOutput* audio_output = &audio;  // a test may put the real output here
+  std::vector<std::string> ready_settings;       // more lines for OpenReady's MX.ini
   bool shift_held = false;
   QString copies_folder;  // where the running copies find each other
 

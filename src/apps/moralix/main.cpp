@@ -13,10 +13,13 @@
 #include "online/cloud_folder.h"
 #include "online/sites.h"
 #include "platform/http_client.h"
+#include "platform/file_types.h"
 #include "os/native_files.h"
+#include "platform/audio.h"
 #include "platform/paths.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "platform/version_query.h"
 #include "platform/volumes.h"
 #include "shell/command_line.h"
 #include "ui/common/exit_after_paint.h"
@@ -26,8 +29,10 @@
 #include "ui/moralix/network_dialog.h"
 
 int RunTutor(int argc, char** argv) {
+  if (mx::platform::AnswerVersionQuery(argc, argv)) return 0;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Moralix"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("moralix"));
   QApplication::setQuitOnLastWindowClosed(true);
   QApplication::setStyle(new mx::ui::ProgramStyle);
 
@@ -60,6 +65,9 @@ int RunTutor(int argc, char** argv) {
   mx::platform::DesktopUrlOpener urls;
   mx::platform::DetachedProgramLauncher programs;
   mx::platform::SilentSpeech speech;
+  // Loaded on the first sound, so that the start is not slowed; destroyed after the window, so
+  // music still playing ends with the program.
+  mx::platform::LazyAudioOutput audio;
 
   mx::ui::TutorStart start;
   start.session.arguments = parsed;
@@ -70,11 +78,13 @@ int RunTutor(int argc, char** argv) {
   start.session.sites = mx::ConfiguredSites();
   mx::platform::LoadableHttpClient http;
 
-  mx::ui::MainWindow window(std::move(start), {messages, urls, programs, speech, http});
+  mx::ui::MainWindow window(std::move(start), {messages, urls, programs, speech, http, audio});
   mx::ui::ExitAfterPaint exit_after_paint(&window);
   exit_after_paint.InstallWhenAsked();
   window.show();
   QTimer::singleShot(0, &window, [&window] { window.Start(); });
+  // Double-clicked exercise sets and score files open in this copy from now on.
+  QTimer::singleShot(0, [] { mx::platform::RegisterFileTypesAtStart(mx::DesktopProgram::kTutor); });
   return app.exec();
 }
 

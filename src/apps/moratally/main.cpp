@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTimer>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -12,11 +13,13 @@
 #include "online/cloud_folder.h"
 #include "online/sites.h"
 #include "platform/http_client.h"
+#include "platform/file_types.h"
 #include "os/native_files.h"
 #include "platform/mount_monitor.h"
 #include "platform/paths.h"
 #include "platform/services.h"
 #include "platform/single_instance.h"
+#include "platform/version_query.h"
 #include "platform/volumes.h"
 #include "reports/score_processor.h"
 #include "ui/common/exit_after_paint.h"
@@ -38,8 +41,10 @@ QString MediaFolder() {
 }  // namespace
 
 int RunScoreProcessor(int argc, char** argv) {
+  if (mx::platform::AnswerVersionQuery(argc, argv)) return 0;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Moratally"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("moratally"));
   QApplication::setQuitOnLastWindowClosed(true);
   QApplication::setStyle(new mx::ui::ProgramStyle);
 
@@ -90,6 +95,9 @@ int RunScoreProcessor(int argc, char** argv) {
   mx::ui::ExitAfterPaint exit_after_paint(&window);
   exit_after_paint.InstallWhenAsked();
   window.show();
+  // Double-clicked score collections open in this copy from now on.
+  QTimer::singleShot(
+      0, [] { mx::platform::RegisterFileTypesAtStart(mx::DesktopProgram::kScoreProcessor); });
   return app.exec();
 }
 

@@ -57,7 +57,7 @@ SetArgument SetNameForEngine(const std::string& argument) {
 
 SetSources ToolSetSources(const fs::path& data_folder, std::optional<NativeSetFile> native) {
   SetSources sources =
-      MakeSetSources(&BuiltinResources(), {fs::path(ProgramFolder()), data_folder});
+      MakeSetSources(&BuiltinResources(), BonusLibraryFolders(fs::path(ProgramFolder()), data_folder));
   if (native) {
     fs::path alias = PathFromCp1252(native->alias);
     sources.read_file = [alias, native = *native](const fs::path& requested, std::uintmax_t limit) {

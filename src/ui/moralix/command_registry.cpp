@@ -19,6 +19,16 @@ void CommandRegistry::HandleStep(StartupStep step, StepHandler handler) {
   steps_[step] = std::move(handler);
 }
 
+void CommandRegistry::HandleSubmenu(int command, QMenu* menu) {
+  Handle(command, [] {});
+  submenus_[command] = menu;
+}
+
+QMenu* CommandRegistry::Submenu(int command) const {
+  auto found = submenus_.find(command);
+  return found == submenus_.end() ? nullptr : found->second;
+}
+
 const CommandRegistry::Range* CommandRegistry::FindRange(int command) const {
   for (const Range& range : ranges_) {
     if (command >= range.first && command <= range.last) return &range;

@@ -11,6 +11,8 @@
 // carry out (with an optional test of whether it can run now), and the start-up steps they take
 // over. A command that no controller handles is shown disabled; a start-up step that none takes
 // is passed over.
+class QMenu;
+
 namespace mx::ui {
 
 class CommandRegistry : public QObject {
@@ -28,6 +30,9 @@ class CommandRegistry : public QObject {
   // One handler for the commands first..last; it is given the command.
   void HandleRange(int first, int last, std::function<void(int)> handler);
   void HandleStep(StartupStep step, StepHandler handler);
+  // A command whose menu item opens a submenu that the controller keeps (and fills as it opens).
+  void HandleSubmenu(int command, QMenu* menu);
+  QMenu* Submenu(int command) const;
 
   bool Handles(int command) const;
   // Handled, shown in this run (TutorSession::CommandShown) and available now.
@@ -59,6 +64,7 @@ class CommandRegistry : public QObject {
   std::map<int, Entry> commands_;
   std::vector<Range> ranges_;
   std::map<StartupStep, StepHandler> steps_;
+  std::map<int, QMenu*> submenus_;
 };
 
 }  // namespace mx::ui

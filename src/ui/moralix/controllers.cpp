@@ -5,6 +5,7 @@
 #include "ui/moralix/files_controller.h"
 #include "ui/moralix/online_controller.h"
 #include "ui/moralix/preferences_controller.h"
+#include "ui/moralix/sound_controller.h"
 #include "ui/moralix/tools_controller.h"
 
 namespace mx::ui {
@@ -18,6 +19,7 @@ std::vector<std::unique_ptr<FeatureController>> MakeControllers(TutorContext& co
   controllers.push_back(std::make_unique<AuditoryController>(context));
   controllers.push_back(std::make_unique<ToolsController>(context));
   controllers.push_back(std::make_unique<OnlineController>(context));
+  controllers.push_back(std::make_unique<SoundController>(context));
   return controllers;
 }
 

@@ -3,14 +3,17 @@
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMimeData>
 #include <memory>
 
+#include "common/cp1252.h"
 #include "content/bonus_library.h"
 #include "content/builtin_resources.h"
 #include "content/catalogue.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "shell/recent_files.h"
 #include "ui/moralix/command_registry.h"
 #include "ui/moralix/picker_dialog.h"
 #include "ui/moralix/screen_presenter.h"
@@ -40,9 +43,12 @@ QStringList DroppedPaths(const QMimeData& data, bool* all_local_files) {
 
 }  // namespace
 
-FilesController::FilesController(TutorContext& context) : FeatureController(context) {
+FilesController::FilesController(TutorContext& context)
+    : FeatureController(context), recent_(new QMenu(&context.window)) {
   context.window.setAcceptDrops(true);
   context.window.installEventFilter(this);
+  recent_->setAccessibleName(QStringLiteral("Recent files"));
+  connect(recent_, &QMenu::aboutToShow, this, &FilesController::FillRecentFiles);
 }
 
 bool FilesController::eventFilter(QObject* watched, QEvent* event) {
@@ -72,6 +78,35 @@ bool FilesController::eventFilter(QObject* watched, QEvent* event) {
 void FilesController::Register(CommandRegistry& commands) {
   commands.Handle(command::kLoadSet, [this] { OpenPicker(); });
   commands.Handle(command::kExit, [this] { context().window.close(); });
+  commands.HandleSubmenu(command::kRecentFiles, recent_);
+}
+
+void FilesController::FillRecentFiles() {
+  recent_->clear();
+  std::vector<RecentFile> files =
+      RecentFileList(ReadRecentFiles(context().session.settings().path()));
+  if (files.empty()) {
+    recent_->addAction(QStringLiteral("(none yet: drop a file on this window)"))->setEnabled(false);
+    return;
+  }
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    QString path = platform::ToQString(files[i].file);
+    QString text = path;
+    text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    if (i < 9) text = QStringLiteral("&%1  ").arg(i + 1) + text;
+    if (files[i].pinned) text += QStringLiteral("  (pinned)");
+    QAction* action = recent_->addAction(text);
+    std::filesystem::path file = PathFromCp1252(files[i].file);
+    connect(action, &QAction::triggered, this, [this, file] { OpenHere(file); });
+  }
+}
+
+void FilesController::OpenHere(const std::filesystem::path& file) {
+  ScreenPresenter& presenter = context().presenter;
+  presenter.SetBusy(true);
+  ShellEffects effects = context().session.OpenDroppedFile(file);
+  presenter.SetBusy(false);
+  context().player.Play(std::move(effects));
 }
 
 void FilesController::OpenPicker() {
@@ -79,7 +114,7 @@ void FilesController::OpenPicker() {
   std::optional<StringTable> program = CatalogueStrings(BuiltinResources());
   std::optional<StringTable> bonus;
   if (std::optional<ResourceLibrary> library =
-          OpenBonusLibrary({session.program_folder(), session.data_folder()})) {
+          OpenBonusLibrary(BonusLibraryFolders(session.program_folder(), session.data_folder()))) {
     bonus = CatalogueStrings(library->index());
   }
   auto catalogue = std::make_shared<Catalogue>(program.value_or(StringTable()), bonus);
@@ -104,7 +139,9 @@ void FilesController::OpenDropped(const QStringList& paths) {
       }
       break;
     case DropAction::kOpenSet:
-      context().player.ChooseSet(platform::ToCp1252Lossy(paths.front(), '?'));
+    case DropAction::kTestItem:
+    case DropAction::kViewText:
+      OpenHere(platform::ToPath(paths.front()));
       break;
   }
 }

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QStringList>
+#include <filesystem>
 
 #include "ui/moralix/feature_controller.h"
 
-// Files: loading a set with the picker, dropped files, and leaving the program.
+class QMenu;
+
+// Files: loading a set with the picker, dropped files and the recent files, and leaving the
+// program.
 namespace mx::ui {
 
 class FilesController : public FeatureController {
@@ -19,8 +23,14 @@ class FilesController : public FeatureController {
 
  private:
   void OpenPicker();
-  // Dropped files: one set file opens here, several start a new copy each.
+  // Dropped files: one opens here, several start a new copy each.
   void OpenDropped(const QStringList& paths);
+  // One file opened here (dropped, or chosen from the recent files) as its name says.
+  void OpenHere(const std::filesystem::path& file);
+  // The recent files, read anew each time their submenu opens.
+  void FillRecentFiles();
+
+  QMenu* recent_;
 };
 
 }  // namespace mx::ui

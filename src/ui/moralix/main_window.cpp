@@ -28,7 +28,8 @@ constexpr int kSelectionCheckPeriod = 500;
 constexpr int kRunningCopiesDelay = 250;
 
 SetSources TutorSetSources(const SessionStart& start) {
-  return MakeSetSources(&BuiltinResources(), {start.program_path.parent_path(), start.data_folder});
+  return MakeSetSources(&BuiltinResources(),
+                        BonusLibraryFolders(start.program_path.parent_path(), start.data_folder));
 }
 
 }  // namespace

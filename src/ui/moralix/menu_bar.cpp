@@ -87,7 +87,11 @@ void MenuBar::BuildMenus() {
       if (!info->menu_picture.empty()) {
         action->setIcon(ToolbarPicture(info->menu_picture, kMenuPictureHeight));
       }
-      connect(action, &QAction::triggered, this, [this, command] { commands_.Run(command); });
+      if (QMenu* submenu = commands_.Submenu(command)) {
+        action->setMenu(submenu);
+      } else {
+        connect(action, &QAction::triggered, this, [this, command] { commands_.Run(command); });
+      }
       actions_[command] = action;
     }
     connect(menu, &QMenu::hovered, this, [this](QAction* action) {
@@ -95,6 +99,7 @@ void MenuBar::BuildMenus() {
                                                  presenter_.title_text(), ItemCount()));
     });
     connect(menu, &QMenu::aboutToHide, &presenter_, &ScreenPresenter::RestoreTitle);
+    connect(menu, &QMenu::aboutToShow, this, &MenuBar::menuOpened);
   }
   connect(bar_, &QMenuBar::hovered, this, [this](QAction* action) {
     int position = static_cast<int>(bar_->actions().indexOf(action));
@@ -112,6 +117,7 @@ void MenuBar::BuildCorner() {
   corner_layout_->setSpacing(2);
   readings_ = new QMenu(&window_);
   connect(readings_, &QMenu::aboutToHide, &presenter_, &ScreenPresenter::RestoreTitle);
+  connect(readings_, &QMenu::aboutToShow, this, &MenuBar::menuOpened);
   connect(readings_, &QMenu::hovered, this, [this](QAction* action) {
     presenter_.ShowTransientTitle(MenuHelpText(action->data().toInt(), action->isSeparator(),
                                                presenter_.title_text(), ItemCount()));
@@ -171,6 +177,7 @@ void MenuBar::RebuildReadings() {
 QMenu* MenuBar::popup_menu() {
   if (popup_ == nullptr) {
     popup_ = new QMenu(&window_);
+    connect(popup_, &QMenu::aboutToShow, this, &MenuBar::menuOpened);
     QList<QAction*> menus = bar_->actions();
     const std::vector<MenuSpec>& specs = MainMenus();
     for (std::size_t i = 0; i < specs.size() && i < static_cast<std::size_t>(menus.size()); ++i) {

@@ -43,6 +43,10 @@ class MenuBar : public QObject {
   // The popup of all menus (the right mouse button on the screen), built on first use.
   QMenu* popup_menu();
 
+ signals:
+  // A menu of the window opens (one of the four, the readings menu or the popup).
+  void menuOpened();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

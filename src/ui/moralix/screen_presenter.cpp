@@ -112,6 +112,17 @@ void ScreenPresenter::ShowStartScreen(const std::string& text) {
   UpdateActionRange();
 }
 
+void ScreenPresenter::ShowText(const std::string& text) {
+  if (inverted_) {
+    inverted_ = false;
+    ApplyColours();
+  }
+  if (showing_title_) ApplyMainFont();
+  Screen shown;
+  shown.text = text;
+  screen_->SetScreen(shown);
+}
+
 void ScreenPresenter::DrawTitle() {
   RegisterTitleFont();
   SetScreenMode(ScreenView::Mode::kCentred);

@@ -43,6 +43,8 @@ class ScreenPresenter : public QObject {
   void ShowScreen(const Screen& screen);
   // A centred start-up text.
   void ShowStartScreen(const std::string& text);
+  // A file's text to read, in the screen's current mode, as it is (no actions, no quotes).
+  void ShowText(const std::string& text);
   // The program's name drawn across the screen.
   void DrawTitle();
   bool showing_title() const { return showing_title_; }

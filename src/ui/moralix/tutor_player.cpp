@@ -135,15 +135,30 @@ void TutorPlayer::PlayShell(const ShellEffect& effect) {
     case Kind::kClose:
       window_.close();
       break;
+    case Kind::kChooseSet:
+      ChooseSet(effect.text);
+      break;
+    case Kind::kPlayEngine:
+      engine_.Play(effect.engine);
+      break;
+    case Kind::kShowText:
+      presenter_.ShowText(effect.text);
+      break;
+    case Kind::kFocusScreen:
+      presenter_.FocusScreen();
+      break;
   }
 }
 
 void TutorPlayer::AskLastUser() {
   auto* dialog = new LastUserDialog(dialogs_, session_.identity(), &window_);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  connect(dialog, &QDialog::finished, this,
-          [this, dialog] { Play(session_.LastUserAnswered(dialog->answer())); });
+  connect(dialog, &QDialog::finished, this, [this, dialog] {
+    emit lastUserQuestionClosed();
+    Play(session_.LastUserAnswered(dialog->answer()));
+  });
   dialog->open();
+  emit lastUserQuestionOpened();
 }
 
 void TutorPlayer::RunStep(StartupStep step) {
@@ -205,6 +220,7 @@ void TutorPlayer::ShowMessage(const std::string& text) {
 
 void TutorPlayer::WrongAnswer() {
   presenter_.ShowWrongCursor();
+  emit wrongAnswerShown();
 }
 
 void TutorPlayer::OpenReference(const ReferenceAction& reference) {

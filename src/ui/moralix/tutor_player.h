@@ -68,6 +68,11 @@ class TutorPlayer : public QObject, public TutorHost, public RecorderAlerts {
 
  signals:
   void startupFinished();
+  // A wrong answer has been shown (the sound feature plays its effect).
+  void wrongAnswerShown();
+  // The start-up question whether the last student is at the keyboard opened, and closed.
+  void lastUserQuestionOpened();
+  void lastUserQuestionClosed();
 
  private:
   void RunShell();

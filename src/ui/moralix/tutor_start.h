@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/http_client.h"
+#include "platform/audio.h"
 #include "platform/services.h"
 #include "shell/tutor_session.h"
 
@@ -23,6 +24,7 @@ struct TutorServices {
   platform::ProgramLauncher& programs;
   platform::Speech& speech;
   platform::HttpClient& http;  // the web client (update check, documents)
+  platform::AudioOutput& audio;  // sound effects and music
 };
 
 }  // namespace mx::ui

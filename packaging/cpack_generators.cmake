@@ -1,0 +1,38 @@
+# Read by cpack for each generator: the Debian package holds the system tree, mxsetup the
+# portable folder.
+if(CPACK_GENERATOR STREQUAL "DEB")
+  set(CPACK_DEB_COMPONENT_INSTALL ON)
+  set(CPACK_COMPONENTS_ALL system)
+  set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+elseif(CPACK_GENERATOR STREQUAL "STGZ")
+  set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
+  set(CPACK_COMPONENTS_ALL portable)
+  set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+  set(CPACK_PACKAGE_FILE_NAME mxsetup)
+  set(CPACK_ARCHIVE_FILE_NAME mxsetup)
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+  set(CPACK_PACKAGING_INSTALL_PREFIX "/")
+  # The distribution's packages the programs need, found as for the Debian package; mxsetup
+  # checks that they are installed before it replaces anything.
+  set(depends "${CPACK_MXSETUP_RUNTIME_DEPENDS}")
+  find_program(dpkg_shlibdeps dpkg-shlibdeps)
+  if(dpkg_shlibdeps)
+    set(work "${CPACK_OUTPUT_FILE_PREFIX}/shlibdeps")
+    file(MAKE_DIRECTORY "${work}/debian")
+    file(WRITE "${work}/debian/control" "Source: moralix\n\nPackage: moralix\nArchitecture: any\n")
+    execute_process(COMMAND ${dpkg_shlibdeps} -O ${CPACK_MXSETUP_BINARIES}
+                    WORKING_DIRECTORY "${work}" OUTPUT_VARIABLE shlibs ERROR_QUIET)
+    file(REMOVE_RECURSE "${work}")
+    string(REGEX MATCH "shlibs:Depends=[^\n]*" shlibs "${shlibs}")
+    string(REPLACE "shlibs:Depends=" "" shlibs "${shlibs}")
+    if(shlibs)
+      set(depends "${shlibs}, ${depends}")
+    endif()
+  endif()
+  # "a (>= 1), b | c" becomes "a b|c".
+  string(REGEX REPLACE "\\([^)]*\\)" "" depends "${depends}")
+  string(REGEX REPLACE " *\\| *" "|" depends "${depends}")
+  string(REGEX REPLACE " *, *" " " depends "${depends}")
+  string(STRIP "${depends}" CPACK_MXSETUP_PACKAGES)
+endif()
