@@ -96,13 +96,13 @@ AboutBox::AboutBox(DialogHost& host, platform::UrlOpener& urls, const OnlinePlac
             OpenFolder(urls, program.parent_path());
             accept();
           });
-  std::filesystem::path data = places.data_folder;
-  std::string data_text = data.string();
+  std::filesystem::path data_folder = places.data_folder;
+  std::string data_text = data_folder.string();
   while (data_text.size() > 1 && data_text.back() == '/') data_text.pop_back();
   AddLink(Link::kData, QString::fromStdString(data_text),
           QStringLiteral("Go to folder for supporting files (DOC folder has downloads)"),
-          [this, &urls, data] {
-            OpenFolder(urls, data);
+          [this, &urls, data_folder] {
+            OpenFolder(urls, data_folder);
             accept();
           });
   if (sites.configured()) {
