@@ -5,6 +5,8 @@
 #include "ui/moralix/files_controller.h"
 #include "ui/moralix/online_controller.h"
 #include "ui/moralix/preferences_controller.h"
+#include "ui/moralix/print_controller.h"
+#include "ui/moralix/scores_controller.h"
 #include "ui/moralix/sound_controller.h"
 #include "ui/moralix/tools_controller.h"
 
@@ -20,6 +22,8 @@ std::vector<std::unique_ptr<FeatureController>> MakeControllers(TutorContext& co
   controllers.push_back(std::make_unique<ToolsController>(context));
   controllers.push_back(std::make_unique<OnlineController>(context));
   controllers.push_back(std::make_unique<SoundController>(context));
+  controllers.push_back(std::make_unique<ScoresController>(context));
+  controllers.push_back(std::make_unique<PrintController>(context));
   return controllers;
 }
 
