@@ -1,8 +1,11 @@
 # One set of build options for every target of this project (mx_build_options): the language
 # standard, the warnings, warnings as errors when MX_WERROR is on (our own checks: the test
 # command and CI turn it on; a user's or a packager's build never fails on a compiler's warning),
-# and the Qt strictness defines. mx_apply_build_options(), called at the end of the top-level
-# CMakeLists.txt, links it into every target defined in this tree, so no new target can miss it.
+# and, for the programs' own code below src/, the Qt strictness defines (mx_qt_strictness: no
+# implicit conversion between 8-bit text and QString, where a student's name or a path could be
+# misread). mx_apply_build_options(), called at the end of the top-level CMakeLists.txt, links
+# them into every target defined in this tree, so no new target can miss them. Tests and
+# benchmarks, which compare with plain ASCII literals, leave the defines out.
 option(MX_WERROR "Treat compiler warnings as errors (the test command and CI turn it on)" OFF)
 
 add_library(mx_build_options INTERFACE)
@@ -15,7 +18,8 @@ target_compile_options(mx_build_options INTERFACE
 # and that configuration only; the sanitizer build still catches a real overlapping copy.
 target_compile_options(mx_build_options INTERFACE
   $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>,$<CONFIG:Release>>:-Wno-restrict>)
-target_compile_definitions(mx_build_options INTERFACE
+add_library(mx_qt_strictness INTERFACE)
+target_compile_definitions(mx_qt_strictness INTERFACE
   QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY QT_NO_URL_CAST_FROM_STRING
   QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
 
@@ -25,6 +29,10 @@ function(mx_apply_build_options dir)
     get_target_property(type ${target} TYPE)
     if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
       target_link_libraries(${target} PRIVATE mx_build_options)
+      file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${dir})
+      if(relative MATCHES "^src(/|$)")
+        target_link_libraries(${target} PRIVATE mx_qt_strictness)
+      endif()
     endif()
   endforeach()
   get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)

@@ -14,14 +14,19 @@ chmod 700 "$XDG_RUNTIME_DIR"
 export XDG_RUNTIME_DIR
 jobs="$(nproc)"
 fuzz_seconds="${MX_FUZZ_SECONDS:-20}"
+# A compiler cache, when the machine has one, makes the four builds below share their work.
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
 
 echo "== build and test"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMX_WERROR=ON >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMX_WERROR=ON "${launcher[@]}" >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 echo "== release build and test"
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DMX_WERROR=ON -DMX_BENCH=OFF >/dev/null
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DMX_WERROR=ON "${launcher[@]}" -DMX_BENCH=OFF >/dev/null
 cmake --build build-release -j"$jobs"
 ctest --test-dir build-release --output-on-failure -j"$jobs"
 
@@ -30,7 +35,7 @@ bash scripts/package.sh build
 bash tests/packaging/package_test.sh build
 
 echo "== sanitizer build and test"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMX_SANITIZE=ON -DMX_BENCH=OFF -DMX_WERROR=ON \
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMX_SANITIZE=ON -DMX_BENCH=OFF -DMX_WERROR=ON "${launcher[@]}" \
   >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
@@ -38,7 +43,7 @@ ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 echo "== fuzz runs (${fuzz_seconds} s each)"
-CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMX_FUZZ=ON -DMX_WERROR=ON \
+CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMX_FUZZ=ON -DMX_WERROR=ON "${launcher[@]}" \
   >/dev/null
 cmake --build build-fuzz -j"$jobs"
 for target in build-fuzz/bin/fuzz_*; do

@@ -53,6 +53,14 @@ std::optional<std::string_view> ResourceIndex::Find(std::string_view type,
   return entries_[it->second].data;
 }
 
+std::vector<ResourceEntry> ResourceIndex::OfType(std::string_view type) const {
+  std::vector<ResourceEntry> out;
+  for (const ResourceEntry& entry : entries_) {
+    if (EqualsIgnoreCase(entry.type, type)) out.push_back(entry);
+  }
+  return out;
+}
+
 std::optional<ResourceLibrary> ResourceLibrary::Parse(std::string bytes) {
   auto owned = std::make_shared<const std::string>(std::move(bytes));
   std::string_view data = *owned;

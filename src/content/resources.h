@@ -29,6 +29,8 @@ class ResourceIndex {
   explicit ResourceIndex(std::vector<ResourceEntry> entries);
 
   std::optional<std::string_view> Find(std::string_view type, std::string_view name) const;
+  // Entries of one type in their stored order.
+  std::vector<ResourceEntry> OfType(std::string_view type) const;
   const std::vector<ResourceEntry>& entries() const { return entries_; }
 
  private:

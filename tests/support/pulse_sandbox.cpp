@@ -73,7 +73,8 @@ PulseSandbox::PulseSandbox() {
               {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sinks")})
               .contains(QStringLiteral("auto_null"))) {
     if (ready.hasExpired() || server_->state() == QProcess::NotRunning) {
-      error_ = QStringLiteral("pulseaudio did not come up: ") + server_->readAllStandardError();
+      error_ = QStringLiteral("pulseaudio did not come up: ") +
+               QString::fromLocal8Bit(server_->readAllStandardError());
       Stop(server_);
       return;
     }
@@ -81,7 +82,7 @@ PulseSandbox::PulseSandbox() {
   }
 
   keep_alive_ =
-      StartChild(QStringLiteral("pacat"), kStreamFormat + QStringList{"/dev/zero"}, environment_);
+      StartChild(QStringLiteral("pacat"), kStreamFormat + QStringList{QStringLiteral("/dev/zero")}, environment_);
   if (!keep_alive_->waitForStarted(10000)) error_ = QStringLiteral("pacat did not start");
   QDeadlineTimer deadline(10000);
   while (PlayingStreams() < 0 && !deadline.hasExpired()) QThread::msleep(10);
