@@ -287,15 +287,14 @@ class ScreenTest : public QObject {
     picker->reject();
     QTRY_VERIFY(fixture.DialogOnShow() == nullptr);
     // Items whose dialogs this build lacks are shown disabled, never silently inert.
-    for (int command :
-         {command::kPrint, command::kCapture, command::kColours, command::kFont, command::kQuotes,
-          command::kToolbar, command::kViewScores, command::kCopyScores}) {
+    for (int command : {command::kColours, command::kFont, command::kQuotes, command::kToolbar}) {
       QVERIFY2(fixture.Action(command) != nullptr, std::to_string(command).c_str());
       QVERIFY2(!fixture.Action(command)->isEnabled(), std::to_string(command).c_str());
     }
-    for (int command : {command::kCloudSync, command::kUpdate, command::kHelp,
-                        command::kSupplements, command::kNews, command::kBooks, command::kAbout,
-                        command::kSounds}) {
+    for (int command :
+         {command::kCloudSync, command::kUpdate, command::kHelp, command::kSupplements,
+          command::kNews, command::kBooks, command::kAbout, command::kSounds, command::kPrint,
+          command::kCapture, command::kViewScores, command::kCopyScores}) {
       QVERIFY2(fixture.Action(command)->isEnabled(), std::to_string(command).c_str());
     }
     // A build without web sites hides what leads to them.
