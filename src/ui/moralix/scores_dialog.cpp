@@ -5,7 +5,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QUrl>
 #include <chrono>
 
 #include "common/date_text.h"
@@ -17,6 +16,7 @@
 #include "scores/score_handover.h"
 #include "scores/score_list.h"
 #include "shell/field_printing.h"
+#include "ui/common/open_folder.h"
 #include "ui/moralix/field_printer.h"
 
 namespace mx::ui {
@@ -139,8 +139,7 @@ void ScoresDialog::Print() {
 }
 
 void ScoresDialog::FindFile() {
-  services_.urls.Open(
-      QUrl::fromLocalFile(platform::PathToQString(inputs_.score_file.parent_path())));
+  OpenFolder(services_.urls, inputs_.score_file.parent_path());
 }
 
 void ScoresDialog::ShowHelp() {
