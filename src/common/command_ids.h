@@ -20,6 +20,7 @@ inline constexpr int kSounds = 305;
 inline constexpr int kAuditoryFlag = 306;
 inline constexpr int kQuotes = 312;
 inline constexpr int kCloudSync = 314;
+inline constexpr int kAskBeforeLeaving = 315;
 inline constexpr int kVolumeControl = 330;
 inline constexpr int kStartProblems = 355;
 // Reading n of the readings menu is command kReadingBase + n.

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 namespace mx {
@@ -18,13 +17,14 @@ std::uint64_t SplitMix(std::uint64_t x) {
 
 }  // namespace
 
-Random::Random(Clock clock) : clock_(std::move(clock)) {
+Random::Random(Clock clock) : Random(std::move(clock), false) {}
+
+Random::Random(Clock clock, bool fixed) : clock_(std::move(clock)), fixed_(fixed) {
   Reseed();
 }
 
 Random Random::Fixed(std::uint64_t seed) {
-  auto counter = std::make_shared<std::uint64_t>(0);
-  return Random([seed, counter] { return seed + (*counter)++; });
+  return Random([seed] { return seed; }, true);
 }
 
 Random Random::FromEnvironment() {
@@ -44,7 +44,14 @@ void Random::Reseed() {
   // With a fixed seed the state is replaced, so a run depends only on the seed and the order of
   // reseeds; with the real clock the reading is mixed in, so two reseeds within one clock tick
   // still give different sequences.
-  state_ = SplitMix(clock_() ^ (state_ * 0x2545F4914F6CDD1Dull));
+  std::uint64_t reading = fixed_ ? clock_() + reseeds_ : clock_();
+  ++reseeds_;
+  state_ = SplitMix(reading ^ (state_ * 0x2545F4914F6CDD1Dull));
+}
+
+void Random::Restore(const State& state) {
+  state_ = state.state;
+  reseeds_ = state.reseeds;
 }
 
 std::uint64_t Random::Next() {

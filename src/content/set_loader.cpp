@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/content_hash.h"
 #include "common/cp1252.h"
 #include "common/file_io.h"
 #include "common/text.h"
@@ -75,6 +76,20 @@ std::optional<std::string> ReadData(const std::string& name, SetOptions& options
   return std::nullopt;
 }
 
+// The current folder as Windows-1252 text ending in a separator; empty when it cannot be known
+// or written in that code page.
+std::string CurrentFolderText() {
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::current_path(error);
+  if (error) return {};
+  std::u8string utf8 = folder.u8string();
+  std::string text;
+  if (!Utf8ToCp1252(std::string(utf8.begin(), utf8.end()), &text)) return {};
+  if (text.empty() || !IsSeparator(text.back()))
+    text += static_cast<char>(std::filesystem::path::preferred_separator);
+  return text;
+}
+
 int CountLeading(const std::string& kinds, std::size_t from, char kind) {
   std::size_t end = kinds.find_first_not_of(kind, from);
   return static_cast<int>((end == std::string::npos ? kinds.size() : end) - from);
@@ -118,6 +133,25 @@ std::string LoadErrorText(LoadError error, const std::string& name, const std::s
   return {};
 }
 
+std::string SetSourceName(const std::string& requested_name, const std::string& set_folder) {
+  std::string name = NormaliseSetName(requested_name);
+  if (name.find('.') == std::string::npos) return name;
+  return AnchoredToCurrentFolder(
+      std::any_of(name.begin(), name.end(), IsSeparator) ? name : set_folder + name);
+}
+
+std::string AnchoredToCurrentFolder(const std::string& path) {
+  return PathFromCp1252(path).is_relative() ? CurrentFolderText() + path : path;
+}
+
+std::optional<SetFingerprint> FingerprintNow(const std::string& source, const SetSources& sources) {
+  SetOptions scratch;
+  LoadResult outcome;
+  std::optional<std::string> data = ReadData(source, scratch, sources, &outcome);
+  if (!data || data->size() > kMaxSetBytes) return std::nullopt;
+  return SetFingerprint{source, ContentHash(*data)};
+}
+
 bool NamesSetFile(std::string_view name) {
   return ContainsIgnoreCase(name, ".MC2") || IsQuestionBankName(name);
 }
@@ -138,6 +172,7 @@ LoadResult LoadSetData(const std::string& requested_name, SetOptions& options,
   result.continuation = !options.next_set.empty();
   options.review_fraction = options.fraction;
   options.next_set.clear();
+  std::string source = SetSourceName(name, options.set_folder);
 
   std::optional<std::string> data = ReadData(name, options, sources, &result);
   if (!data) return result;
@@ -152,6 +187,7 @@ LoadResult LoadSetData(const std::string& requested_name, SetOptions& options,
   }
 
   LoadedSet& set = result.set;
+  set.fingerprint = {std::move(source), ContentHash(*data)};
   set.version_warning = VersionTestWarns(walked.header);
   set.title_line = std::string(TitleLine(*data));
   set.title = std::string(TrimSpaces(set.title_line));

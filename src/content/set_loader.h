@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -26,6 +27,14 @@ struct SetSources {
       read_file;
 };
 
+// Which set's bytes were read and what they were: the name the set was read under (a file's
+// full path, or a resource name) and a hash of its bytes.
+struct SetFingerprint {
+  std::string source;
+  std::uint64_t hash = 0;
+  bool operator==(const SetFingerprint&) const = default;
+};
+
 // kNotImported: a question bank file (".gift") that could not be turned into a set.
 enum class LoadError { kNone, kNotFound, kUnreadable, kTooLarge, kTooManyItems, kNotImported };
 
@@ -44,6 +53,7 @@ struct LoadedSet {
   bool intro_only = false;
   bool version_warning = false;
   bool review_section = false;  // the problems were chosen for a review section
+  SetFingerprint fingerprint;
 };
 
 struct LoadResult {
@@ -70,6 +80,18 @@ bool NamesSetFile(std::string_view name);
 // Normalises a requested name: a set file's name is kept as it is; in any other every "-" is
 // removed.
 std::string NormaliseSetName(const std::string& name);
+
+// The fingerprint of a set as it is now, read afresh under its source name; nullopt when it can
+// no longer be read.
+std::optional<SetFingerprint> FingerprintNow(const std::string& source, const SetSources& sources);
+
+// The name a requested set is read under: a file name becomes a full path (the set folder, or
+// the current folder, before a name without one), a resource name stays as it is (normalised).
+std::string SetSourceName(const std::string& requested_name, const std::string& set_folder);
+
+// A path (or a set folder) that names the same thing from any current folder: a relative one,
+// or an empty set folder (which stands for the current folder), is put under the current folder.
+std::string AnchoredToCurrentFolder(const std::string& path);
 
 // Reads and walks the named set and applies its configuration items to the options, following
 // the loading rules (continuation, file and resource names, the set folder, the bonus library,

@@ -54,7 +54,8 @@ TutorSession::TutorSession(SessionStart start, SetSources sources)
     : start_(std::move(start)),
       settings_(start_.data_folder),
       random_(Random::FromEnvironment()),
-      run_(std::move(sources), random_) {}
+      run_(std::move(sources), random_),
+      kept_runs_(start_.data_folder, run_, random_) {}
 
 ShellEffects TutorSession::Open() {
   std::error_code error;
@@ -148,6 +149,10 @@ ShellEffects TutorSession::StepDone(StartupStep step) {
     }
     case StartupStep::kQuotes:
       return FinishStartup();
+    case StartupStep::kResumeOffer:
+      // A run taken up fills the screen; otherwise the start goes on as though none was kept.
+      if (run_.loaded()) return FileArgumentOpened(false);
+      return {Make(ShellEffect::Kind::kOpenFileArgument, start_.arguments.file_argument)};
     case StartupStep::kUpdateCheck:
       break;
   }
@@ -161,8 +166,23 @@ ShellEffects TutorSession::AfterFirstRunNames() {
 }
 
 ShellEffects TutorSession::FinishStartup() {
-  return {Make(ShellEffect::Kind::kMenuTextsChanged), Make(ShellEffect::Kind::kStartupPhaseOver),
-          Make(ShellEffect::Kind::kOpenFileArgument, start_.arguments.file_argument)};
+  ShellEffects effects = {Make(ShellEffect::Kind::kMenuTextsChanged),
+                          Make(ShellEffect::Kind::kStartupPhaseOver)};
+  // The student who has just been greeted is offered the exercise they kept for later. A set
+  // named on the command line goes first, and a direct start asks nothing: what was kept stays
+  // kept for the next start.
+  const StartupArguments& arguments = start_.arguments;
+  if (!arguments.direct_start && (arguments.file_argument.empty() || arguments.just_updated)) {
+    std::string message;
+    bool offered = kept_runs_.FindOffer("", &message);
+    if (!message.empty()) effects.push_back(Make(ShellEffect::Kind::kShowMessage, message));
+    if (offered) {
+      effects.push_back(Step(StartupStep::kResumeOffer));
+      return effects;
+    }
+  }
+  effects.push_back(Make(ShellEffect::Kind::kOpenFileArgument, arguments.file_argument));
+  return effects;
 }
 
 ShellEffects TutorSession::FileArgumentOpened(bool screen_empty) {
@@ -220,6 +240,7 @@ std::vector<MenuText> TutorSession::MenuTexts() const {
        SoundMenuText(options_.error_sounds, options_.finish_music, options_.start_music)},
       {command::kBalloons, BalloonsMenuText(options_.balloons), options_.balloons},
       {command::kCloudSync, std::nullopt, options_.syncing},
+      {command::kAskBeforeLeaving, std::nullopt, options_.leave_exercise == LeavePreference::kAsk},
   };
 }
 
@@ -235,6 +256,18 @@ ShellEffects TutorSession::ToggleBalloons() {
   options_.balloons = !options_.balloons;
   settings_.WriteSetting(key::kBalloons, options_.balloons ? "1" : "0");
   return {Make(ShellEffect::Kind::kMenuTextsChanged)};
+}
+
+ShellEffects TutorSession::RememberLeaveChoice(LeavePreference preference) {
+  options_.leave_exercise = preference;
+  settings_.WriteSetting(key::kLeaveExercise, LeavePreferenceText(preference));
+  return {Make(ShellEffect::Kind::kMenuTextsChanged)};
+}
+
+ShellEffects TutorSession::ToggleAskBeforeLeaving() {
+  return RememberLeaveChoice(options_.leave_exercise == LeavePreference::kAsk
+                                 ? LeavePreference::kKeep
+                                 : LeavePreference::kAsk);
 }
 
 ShellEffects TutorSession::ToggleAutomaticReading() {

@@ -13,6 +13,7 @@
 #include "preferences/colours.h"
 #include "preferences/name.h"
 #include "shell/command_line.h"
+#include "shell/kept_runs.h"
 #include "shell/settings.h"
 #include "shell/tutor_settings.h"
 #include "tutoring/auditory.h"
@@ -46,6 +47,7 @@ enum class StartupStep {
   kNames,         // the name dialog of the first run (asked until both names are given)
   kSoundEffects,  // the first run's sound-effects dialog
   kQuotes,        // the first run's quotes dialog
+  kResumeOffer,   // the offer to take up the exercise the student kept for later
   kUpdateCheck,   // the automatic update check (not after a direct start)
 };
 
@@ -138,6 +140,10 @@ class TutorSession {
   // New names from the name dialog: stored, and given to the engine.
   ShellEffects StoreIdentity(const Identity& names);
   ShellEffects ToggleBalloons();
+  // Leaving an exercise under way: the student's answer to the leave question, remembered so
+  // that it is not asked again; the menu item switches between asking and keeping.
+  ShellEffects RememberLeaveChoice(LeavePreference preference);
+  ShellEffects ToggleAskBeforeLeaving();
   ShellEffects ToggleAutomaticReading();
 
   // Auditory mode: the prompts of dialogs, and what "repeat" speaks.
@@ -164,6 +170,14 @@ class TutorSession {
   const std::string& current_file() const { return current_file_; }
   bool read_only() const { return read_only_; }
 
+  // The exercises kept for later, and who is closing the window: the student, or the program
+  // itself (another copy, an update, the end of the desktop session), which never asks.
+  KeptRuns& kept_runs() { return kept_runs_; }
+  void BeginProgramClose() { program_closing_ = true; }
+  LeaveCause closing_cause() const {
+    return program_closing_ ? LeaveCause::kProgram : LeaveCause::kStudent;
+  }
+
   ExerciseRun& run() { return run_; }
   const ExerciseRun& run() const { return run_; }
   Random& random() { return random_; }
@@ -189,11 +203,13 @@ class TutorSession {
   AuditoryState auditory_;
   Random random_;
   ExerciseRun run_;
+  KeptRuns kept_runs_;
   ColourPair colours_;
   int book_value_ = 100;
   bool startup_phase_ = true;
   bool startup_finished_ = false;
   bool quit_requested_ = false;
+  bool program_closing_ = false;
   std::string current_file_;
   bool read_only_ = false;
 };

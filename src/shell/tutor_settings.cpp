@@ -64,6 +64,7 @@ TutorSettings LoadTutorSettings(const Settings& settings) {
   loaded.toolbar = settings.ReadSetting(key::kToolBar, kDefaultToolbar);
   loaded.colour_scheme = CorrectScheme(settings.ReadSettingInt(key::kColor, 1));
   loaded.saturation = CorrectSaturation(settings.ReadSettingInt(key::kSaturation, 1));
+  loaded.leave_exercise = ParseLeavePreference(settings.ReadSetting(key::kLeaveExercise, "Ask"));
   return loaded;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "preferences/name.h"
+#include "shell/leaving.h"
 #include "shell/settings.h"
 
 // The tutor's options as loaded from MX.ini at start, with every key's default and correction,
@@ -34,6 +35,8 @@ inline constexpr std::string_view kToolBar = "ToolBar";
 inline constexpr std::string_view kColor = "Color";
 inline constexpr std::string_view kSaturation = "Saturation";
 inline constexpr std::string_view kAudhelp = "Audhelp";
+// Leaving an exercise under way: "Ask" (default), "Keep" (for later) or "Leave" (see leaving.h).
+inline constexpr std::string_view kLeaveExercise = "LeaveExercise";
 // The volume of the program's own sounds, 0 to 65535 (written by this version only).
 inline constexpr std::string_view kVolume = "Volume";
 }  // namespace key
@@ -54,6 +57,7 @@ struct TutorSettings {
   std::string toolbar;
   int colour_scheme = 1;  // 1..10
   int saturation = 1;     // 1..3
+  LeavePreference leave_exercise = LeavePreference::kAsk;
 };
 
 // Every key loaded at start, except the font height, which depends on the window (ReadFontHeight).

@@ -30,7 +30,7 @@ int Aged(int status, Random& random) {
 }  // namespace
 
 ExerciseRun::ExerciseRun(SetSources sources, Random& random)
-    : sources_(std::move(sources)), random_(random) {
+    : sources_(std::move(sources)), random_(&random) {
   title_text_ = std::string(kWelcomeTitle);
 }
 
@@ -76,6 +76,7 @@ ExerciseRun::LoadOutcome ExerciseRun::ChooseSet(const std::string& name) {
   options_.sets_list.clear();
   options_.next_set.clear();
   options_.fraction = 0;
+  sets_read_.clear();
   return LoadSet(name);
 }
 
@@ -120,7 +121,7 @@ ExerciseRun::LoadOutcome ExerciseRun::LoadSetInternal(const std::string& name, E
   }
   if (random_colours_) effects.push_back(Make(Effect::Kind::kNewRandomColours));
 
-  LoadResult result = LoadSetData(name, options_, sources_, random_);
+  LoadResult result = LoadSetData(name, options_, sources_, *random_);
   outcome.detail = std::move(result.detail);
   outcome.notes = std::move(result.notes);
   auto not_busy = [&effects] {
@@ -139,6 +140,9 @@ ExerciseRun::LoadOutcome ExerciseRun::LoadSetInternal(const std::string& name, E
     return outcome;
   }
   LoadedSet& set = result.set;
+  // Keep the chosen set and the one being worked through.
+  if (sets_read_.size() < 2) sets_read_.emplace_back();
+  sets_read_.back() = std::move(set.fingerprint);
   SetTitle(set.title_line, effects);
   if (set.version_warning) {
     effects.push_back(MakeText(Effect::Kind::kShowMessage, std::string(kVersionWarning)));
@@ -176,14 +180,18 @@ ExerciseRun::LoadOutcome ExerciseRun::LoadSetInternal(const std::string& name, E
   return outcome;
 }
 
+void ExerciseRun::RebuildReadingsMenu(Effects& effects) {
+  // The first line of every reading of the section.
+  std::vector<std::string> reading_texts(items_.begin(), items_.begin() + readings_);
+  readings_menu_ = BuildReadingsMenu(reading_texts, cur_, kinds_[cur_ - 1] != '-');
+  effects.push_back(Make(Effect::Kind::kReadingsMenu));
+}
+
 void ExerciseRun::ShowItem(Effects& effects) {
   const std::string& item = items_[cur_ - 1];
   bool reading = kinds_[cur_ - 1] == '-';
 
-  // Readings menu: the first line of every reading of the section.
-  std::vector<std::string> reading_texts(items_.begin(), items_.begin() + readings_);
-  readings_menu_ = BuildReadingsMenu(reading_texts, cur_, !reading);
-  effects.push_back(Make(Effect::Kind::kReadingsMenu));
+  RebuildReadingsMenu(effects);
   std::string folder = PictureFolderOf(item);
   if (folder != picture_folder_ || !folder.empty()) {
     picture_folder_ = folder;
@@ -215,8 +223,8 @@ void ExerciseRun::ShowItem(Effects& effects) {
     pair_status_.assign(pairs_.size(), kDue);
     question_.clear();
     if (!pairs_.empty()) {
-      random_.Reseed();
-      BuildMatchingQuestion(random_.RandInt(static_cast<int>(pairs_.size())) + 1, effects);
+      random_->Reseed();
+      BuildMatchingQuestion(random_->RandInt(static_cast<int>(pairs_.size())) + 1, effects);
     }
   } else {
     MultipleChoice problem = ParseMultipleChoice(body);
@@ -233,6 +241,94 @@ void ExerciseRun::ShowItem(Effects& effects) {
   ShowProblemOrReading(effects);
 }
 
+bool ExerciseRun::HoldsValidState() const {
+  auto in = [](int value, int low, int high) { return value >= low && value <= high; };
+  auto status_ok = [&in](int status) { return in(status, 0, kMatchedOnce); };
+  // The set: the sections still to come, the current one at their head.
+  int items = static_cast<int>(items_.size());
+  if (items > kMaxSetItems || kinds_.size() != items_.size()) return false;
+  if (kinds_.find_first_not_of("-P") != std::string::npos) return false;
+  std::size_t readings = std::min(kinds_.find_first_not_of('-'), kinds_.size());
+  std::size_t section_end = std::min(kinds_.find_first_not_of('P', readings), kinds_.size());
+  if (readings_ != static_cast<int>(readings) ||
+      problems_ != static_cast<int>(section_end - readings) || total_ != readings_ + problems_ ||
+      !in(cur_, 1, total_)) {
+    return false;
+  }
+  if (!std::all_of(status_.begin(), status_.end(), status_ok)) return false;
+  if (!in(options_.fraction, 0, 65535) || !in(options_.review_fraction, 0, 65535)) return false;
+  if (sets_read_.empty() || sets_read_.size() > 2) return false;
+
+  // The item shown. A reading has no answers; a problem's answers are a permutation on screen.
+  int n = answer_count_;
+  bool matching = matching_mode_ != 0;
+  if (!in(matching_mode_, 0, 3) || !in(n, 0, matching ? 5 : 9) ||
+      options_shown_.size() != static_cast<std::size_t>(n) || !in(right_, 0, n)) {
+    return false;
+  }
+  if (kinds_[cur_ - 1] == '-' && (n != 0 || matching)) return false;
+  if (order_[0] != 0) return false;
+  std::array<bool, 10> seen{};
+  for (int k = 1; k < static_cast<int>(order_.size()); ++k) {
+    if (k > n) {
+      if (order_[k] != 0) return false;
+    } else if (!in(order_[k], 1, n) || seen[order_[k]]) {
+      return false;
+    } else {
+      seen[order_[k]] = true;
+    }
+  }
+  if (last_chosen_ != 99 && !in(last_chosen_, 1, n)) return false;
+  if (answered_ && last_chosen_ == 99) return false;
+  int pairs = static_cast<int>(pairs_.size());
+  if (pairs > kMaxPairs || pair_status_.size() != pairs_.size() ||
+      !std::all_of(pair_status_.begin(), pair_status_.end(), status_ok)) {
+    return false;
+  }
+  if (matching ? (pairs > 0 && !in(current_pair_, 1, pairs)) || (n > 0 && right_ != 1)
+               : pairs != 0 || current_pair_ != 0) {
+    return false;
+  }
+  int text_size = static_cast<int>(screen_.text.size());
+  for (int offset : screen_.action_offsets) {
+    if (offset != kNoAction && !in(offset, 0, text_size - 1)) return false;
+  }
+
+  // The score.
+  return in(problems_counted_, 0, 65535) && in(penalty_, 0, 10 * problems_counted_) &&
+         (next_penalty_ == 10 || next_penalty_ == 4 || next_penalty_ == 2 || next_penalty_ == 1) &&
+         in(level_, -1, 100);
+}
+
+Effects ExerciseRun::TakeUp(ExerciseRun&& saved) {
+  SetSources sources = std::move(sources_);
+  Random* random = random_;
+  std::string first_name = std::move(first_name_);
+  std::string last_name = std::move(last_name_);
+  bool random_colours = random_colours_;
+  *this = std::move(saved);
+  sources_ = std::move(sources);
+  random_ = random;
+  first_name_ = std::move(first_name);
+  last_name_ = std::move(last_name);
+  random_colours_ = random_colours;
+
+  Effects effects;
+  SetTitle(title_text_, effects);
+  RebuildReadingsMenu(effects);
+  picture_folder_ = PictureFolderOf(items_[cur_ - 1]);
+  effects.push_back(MakeText(Effect::Kind::kPictureFolder, picture_folder_));
+  if (matching_mode_ != 0 && answer_count_ > 0 && IsReferencePrompt(options_shown_[0].feedback)) {
+    Effect open = Make(Effect::Kind::kOpenReference);
+    open.reference = DecideReference(options_shown_[0].feedback, picture_folder_);
+    effects.push_back(open);
+  }
+  Effect show = Make(Effect::Kind::kShowScreen);
+  show.screen = screen_;
+  effects.push_back(std::move(show));
+  return effects;
+}
+
 void ExerciseRun::BuildMatchingQuestion(int pair, Effects& effects) {
   const MatchingPair& first = pairs_[pair - 1];
   options_shown_.clear();
@@ -242,11 +338,11 @@ void ExerciseRun::BuildMatchingQuestion(int pair, Effects& effects) {
   still_scoring_ = true;
   first_answer_ = true;
   int pairs = static_cast<int>(pairs_.size());
-  random_.Reseed();
+  random_->Reseed();
   for (int draw = 0; draw < 100; ++draw) {
     if (options_shown_.size() >= 5) break;
     if (pairs <= 4 && static_cast<int>(options_shown_.size()) == pairs) break;
-    const MatchingPair& candidate = pairs_[random_.RandInt(pairs)];
+    const MatchingPair& candidate = pairs_[random_->RandInt(pairs)];
     if (candidate.left.empty() || candidate.right.empty()) continue;
     bool differs = true;
     for (const Option& option : options_shown_) {
@@ -256,7 +352,7 @@ void ExerciseRun::BuildMatchingQuestion(int pair, Effects& effects) {
     }
     if (differs) options_shown_.push_back({candidate.right, candidate.left, false});
   }
-  if (matching_mode_ == 2 || (matching_mode_ == 3 && random_.RandInt(222) % 2 == 1)) {
+  if (matching_mode_ == 2 || (matching_mode_ == 3 && random_->RandInt(222) % 2 == 1)) {
     for (Option& option : options_shown_) std::swap(option.text, option.feedback);
   }
   answer_count_ = static_cast<int>(options_shown_.size());
@@ -277,13 +373,13 @@ void ExerciseRun::Shuffle() {
   for (int i = 1; i <= n; ++i) {
     if (options_shown_[i - 1].fixed) order_[i] = i;
   }
-  random_.Reseed();
+  random_->Reseed();
   bool empty = true;
   while (empty) {
     empty = false;
     for (int i = 1; i <= n; ++i) {
       if (order_[i] != 0) continue;
-      int value = random_.RandInt(n) + 1;
+      int value = random_->RandInt(n) + 1;
       bool taken = false;
       for (int j = 1; j <= n; ++j) {
         if (j != i && order_[j] == value) taken = true;
@@ -429,10 +525,10 @@ Effects ExerciseRun::Next() {
     int pairs = static_cast<int>(pairs_.size());
     int next = 1;
     if (pairs > 1) {
-      random_.Reseed();
-      for (int& status : pair_status_) status = Aged(status, random_);
+      random_->Reseed();
+      for (int& status : pair_status_) status = Aged(status, *random_);
       for (int i = 1;; ++i) {
-        int r = random_.RandInt(pairs) + 1;
+        int r = random_->RandInt(pairs) + 1;
         int status = pair_status_[r - 1];
         bool rejected =
             r == current_pair_ || (status == kDone && i < 100) || (status > 1 && i < 20);
@@ -483,10 +579,10 @@ void ExerciseRun::PickProblem() {
     cur_ = readings_ + 1;
     return;
   }
-  random_.Reseed();
-  for (int x = readings_ + 1; x <= total_; ++x) status_[x] = Aged(status_[x], random_);
+  random_->Reseed();
+  for (int x = readings_ + 1; x <= total_; ++x) status_[x] = Aged(status_[x], *random_);
   for (int i = 1;; ++i) {
-    int x = readings_ + random_.RandInt(problems_) + 1;
+    int x = readings_ + random_->RandInt(problems_) + 1;
     int status = status_[x];
     bool rejected = (x == cur_ && i < 900) || status == kMatchedOnce ||
                     (status == kDone && i < 100) || (status > 1 && i < 20);
@@ -544,8 +640,8 @@ void ExerciseRun::Advance(Effects& effects) {
       }
       std::size_t pick = 0;
       if (options_.random_set) {
-        random_.Reseed();
-        pick = static_cast<std::size_t>(random_.RandInt(static_cast<int>(words.size())));
+        random_->Reseed();
+        pick = static_cast<std::size_t>(random_->RandInt(static_cast<int>(words.size())));
       }
       next_name = list.substr(words[pick].first, words[pick].second);
       list.erase(words[pick].first, words[pick].second);

@@ -84,6 +84,25 @@ class ExerciseRun {
   int right_position() const;
   bool is_matching() const { return matching_mode_ != 0; }
   int current_pair() const { return current_pair_; }
+  const SetSources& sources() const { return sources_; }
+  const std::string& first_name() const { return first_name_; }
+  const std::string& last_name() const { return last_name_; }
+  // The sets whose bytes the exercise holds: the set the student chose, then the set being
+  // worked through when that is another (a chained set, a set of a review).
+  const std::vector<SetFingerprint>& sets_read() const { return sets_read_; }
+
+  // Saving a run and taking it up again (run_snapshot.h). PersistState lists every part of the
+  // run's state, in a fixed order, for an archive that writes or reads it. The student's names,
+  // the set sources, the generator and the random-colours setting belong to the program rather
+  // than the run; the Readings menu and the picture folder follow from the item shown.
+  template <class Self, class Archive>
+  static void PersistState(Self& run, Archive& archive);
+  // True when a state read back is one the engine can be in while a set is under way, so that
+  // nothing it does later can step outside its tables.
+  bool HoldsValidState() const;
+  // Takes over the state of another engine (a run read back), keeping this engine's student,
+  // sources, generator and settings, and returns the effects that show it.
+  Effects TakeUp(ExerciseRun&& saved);
 
  private:
   struct Option {
@@ -94,6 +113,7 @@ class ExerciseRun {
 
   LoadOutcome LoadSetInternal(const std::string& name, Effects& effects);
   void ShowItem(Effects& effects);
+  void RebuildReadingsMenu(Effects& effects);
   void BuildMatchingQuestion(int pair, Effects& effects);
   void Shuffle();
   void ShowProblemOrReading(Effects& effects);
@@ -108,7 +128,7 @@ class ExerciseRun {
   std::string StatusLine() const;
 
   SetSources sources_;
-  Random& random_;
+  Random* random_;  // a pointer, so that a run read back can be moved in
   SetOptions options_;
   std::string first_name_;
   std::string last_name_;
@@ -126,6 +146,7 @@ class ExerciseRun {
   std::string title_;
   std::string exercise_name_;
   std::string title_text_;
+  std::vector<SetFingerprint> sets_read_;
 
   // Problem state.
   std::vector<Option> options_shown_;  // answer a is options_shown_[a - 1]
@@ -157,5 +178,66 @@ class ExerciseRun {
   bool hint_answering_ = false;
   bool hint_next_ = false;
 };
+
+template <class Self, class Archive>
+void ExerciseRun::PersistState(Self& run, Archive& archive) {
+  archive.List("sets_read", run.sets_read_, [&archive](auto& set) {
+    archive.Field("source", set.source);
+    archive.Field("hash", set.hash);
+  });
+  archive.List("items", run.items_, [&archive](auto& item) { archive.Field("item", item); });
+  archive.Field("kinds", run.kinds_);
+  archive.Field("readings", run.readings_);
+  archive.Field("problems", run.problems_);
+  archive.Field("total", run.total_);
+  archive.Field("cur", run.cur_);
+  archive.Field("status", run.status_);
+  archive.Field("title", run.title_);
+  archive.Field("exercise_name", run.exercise_name_);
+  archive.Field("title_text", run.title_text_);
+  archive.Field("next_set", run.options_.next_set);
+  archive.Field("sets_list", run.options_.sets_list);
+  archive.Field("fraction", run.options_.fraction);
+  archive.Field("review_fraction", run.options_.review_fraction);
+  archive.Field("random_set", run.options_.random_set);
+  archive.Field("no_repeat", run.options_.no_repeat);
+  archive.Folder("set_folder", run.options_.set_folder);
+  archive.Field("from_resources", run.options_.from_resources);
+
+  archive.List("answers", run.options_shown_, [&archive](auto& option) {
+    archive.Field("text", option.text);
+    archive.Field("feedback", option.feedback);
+    archive.Field("fixed", option.fixed);
+  });
+  archive.Field("answer_count", run.answer_count_);
+  archive.Field("right", run.right_);
+  archive.Field("order", run.order_);
+  archive.Field("still_scoring", run.still_scoring_);
+  archive.Field("first_answer", run.first_answer_);
+  archive.Field("last_chosen", run.last_chosen_);
+  archive.Field("answered", run.answered_);
+  archive.Field("message", run.message_);
+  archive.Field("feedback", run.feedback_);
+  archive.Field("question", run.question_);
+  archive.Field("starts_with_dot", run.starts_with_dot_);
+  archive.Field("matching_mode", run.matching_mode_);
+  archive.List("pairs", run.pairs_, [&archive](auto& pair) {
+    archive.Field("left", pair.left);
+    archive.Field("right", pair.right);
+  });
+  archive.List("pair_status", run.pair_status_,
+               [&archive](auto& status) { archive.Field("status", status); });
+  archive.Field("current_pair", run.current_pair_);
+  archive.Field("screen", run.screen_.text);
+  archive.Field("screen_actions", run.screen_.action_offsets);
+
+  archive.Field("problems_counted", run.problems_counted_);
+  archive.Field("penalty", run.penalty_);
+  archive.Field("next_penalty", run.next_penalty_);
+  archive.Field("level", run.level_);
+  archive.Field("hint_reading", run.hint_reading_);
+  archive.Field("hint_answering", run.hint_answering_);
+  archive.Field("hint_next", run.hint_next_);
+}
 
 }  // namespace mx

@@ -38,6 +38,8 @@ std::string Show(const ShellEffect& effect) {
           return "step sounds";
         case StartupStep::kQuotes:
           return "step quotes";
+        case StartupStep::kResumeOffer:
+          return "step resume offer";
         case StartupStep::kUpdateCheck:
           return "step update check";
       }
@@ -102,7 +104,9 @@ class SessionTest : public ::testing::Test {
     std::filesystem::create_directories(data_);
     ASSERT_TRUE(WriteFileAtomically(data_ / "MX.ini", "[MX]\r\n" + body));
   }
-  std::string Ini() const { return ReadWholeFile(data_ / "MX.ini", kMaxScoreFileBytes).value_or(""); }
+  std::string Ini() const {
+    return ReadWholeFile(data_ / "MX.ini", kMaxScoreFileBytes).value_or("");
+  }
 
   TutorSession& Open(const std::vector<std::string>& arguments) {
     SessionStart start;

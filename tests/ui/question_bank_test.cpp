@@ -1,9 +1,12 @@
 // Question banks (.gift files) in the tutor: a bank named on the command line starts directly,
 // and a dropped bank is loaded as a set; what cannot be asked or read is reported.
+#include <QPushButton>
+
 #include "common/file_io.h"
 #include "common/text.h"
 #include "platform/paths.h"
 #include "tutor_fixture.h"
+#include "ui/moralix/choice_dialog.h"
 
 namespace mx::testing {
 
@@ -69,7 +72,11 @@ class QuestionBankTest : public QObject {
     // A malformed bank: the message names the line; nothing of the bank is shown.
     fixture.messages.messages.clear();
     QVERIFY(fixture.Drop({WriteBank(fixture, "bad.GIFT", "Q {=a ~b}\n\nR {=a ~b\n")}));
-    QCOMPARE(fixture.messages.messages.size(), std::size_t(1));
+    // The bank's exercise is under way: it is left first.
+    auto* leave = fixture.WaitForDialog<ui::ChoiceDialog>();
+    QVERIFY(leave != nullptr);
+    leave->button(1)->click();  // Leave it
+    QTRY_COMPARE(fixture.messages.messages.size(), std::size_t(1));
     QVERIFY(Contains(fixture.messages.messages[0], "bad.GIFT\" could not be read: line 3: "));
     QVERIFY(!Contains(fixture.ScreenText(), "categorical"));
   }

@@ -3,6 +3,7 @@
 #include "ui/moralix/auditory_controller.h"
 #include "ui/moralix/exercise_controller.h"
 #include "ui/moralix/files_controller.h"
+#include "ui/moralix/kept_runs_controller.h"
 #include "ui/moralix/online_controller.h"
 #include "ui/moralix/preferences_controller.h"
 #include "ui/moralix/print_controller.h"
@@ -20,6 +21,7 @@ std::vector<std::unique_ptr<FeatureController>> MakeControllers(TutorContext& co
   controllers.push_back(std::make_unique<PreferencesController>(context));
   controllers.push_back(std::make_unique<AuditoryController>(context));
   controllers.push_back(std::make_unique<ToolsController>(context));
+  controllers.push_back(std::make_unique<KeptRunsController>(context));
   controllers.push_back(std::make_unique<OnlineController>(context));
   controllers.push_back(std::make_unique<SoundController>(context));
   controllers.push_back(std::make_unique<ScoresController>(context));

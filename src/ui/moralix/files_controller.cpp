@@ -102,6 +102,16 @@ void FilesController::FillRecentFiles() {
 }
 
 void FilesController::OpenHere(const std::filesystem::path& file) {
+  // A test item takes the place of the exercise under way, which is settled first (a set goes
+  // through the player's choice of a set, which does the same).
+  if (context().session.PlanDrop({file.string()}, true) == DropAction::kTestItem) {
+    context().player.LeaveThen([this, file] { OpenNow(file); });
+  } else {
+    OpenNow(file);
+  }
+}
+
+void FilesController::OpenNow(const std::filesystem::path& file) {
   ScreenPresenter& presenter = context().presenter;
   presenter.SetBusy(true);
   ShellEffects effects = context().session.OpenDroppedFile(file);

@@ -27,6 +27,7 @@ class FilesController : public FeatureController {
   void OpenDropped(const QStringList& paths);
   // One file opened here (dropped, or chosen from the recent files) as its name says.
   void OpenHere(const std::filesystem::path& file);
+  void OpenNow(const std::filesystem::path& file);
   // The recent files, read anew each time their submenu opens.
   void FillRecentFiles();
 

@@ -61,7 +61,7 @@ MainWindow::MainWindow(TutorStart start, TutorServices services)
                          ? platform::RunningCopies::DefaultFolder(QStringLiteral("moralix"))
                          : start_.copies_folder;
     copies_ = new platform::RunningCopies(
-        folder, [this] { close(); }, this);
+        folder, [this] { CloseForProgram(); }, this);
   });
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     setGeometry(ToQRect(MainWindowPlacement(ToRect(screen->availableGeometry()))));
@@ -72,6 +72,11 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::Start() {
   player_->Play(session_.BeginStartup());
+}
+
+void MainWindow::CloseForProgram() {
+  session_.BeginProgramClose();
+  close();
 }
 
 ScreenView* MainWindow::screen_view() const {

@@ -35,6 +35,9 @@ class MainWindow : public QMainWindow {
   // The start-up steps that ask the student (last user, name, first-run texts), the set named
   // on the command line and the introduction. Call once the window is shown.
   void Start();
+  // Closes the window for the program's own reasons (another copy closing it, an update): no
+  // question is asked, and an exercise under way is kept for later.
+  void CloseForProgram();
 
   TutorSession& session() { return session_; }
   CommandRegistry& commands() { return *commands_; }

@@ -145,6 +145,8 @@ void OnlineController::ShowSplash(const std::string& text) {
 }
 
 void OnlineController::QuitForUpdate() {
+  // The program's own close: an exercise under way is kept without a question.
+  context().session.BeginProgramClose();
   context().window.close();
 }
 

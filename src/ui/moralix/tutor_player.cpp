@@ -43,6 +43,22 @@ void TutorPlayer::Play(Effects effects) {
 }
 
 void TutorPlayer::ChooseSet(const std::string& name) {
+  if (choice_hook_) {
+    choice_hook_(name, [this, name] { LoadChosenSet(name); });
+  } else {
+    LoadChosenSet(name);
+  }
+}
+
+void TutorPlayer::LeaveThen(std::function<void()> next) {
+  if (leave_hook_) {
+    leave_hook_(std::move(next));
+  } else {
+    next();
+  }
+}
+
+void TutorPlayer::LoadChosenSet(const std::string& name) {
   ExerciseRun::LoadOutcome outcome = session_.run().ChooseSet(name);
   engine_.Play(std::move(outcome.effects));
   if (outcome.error != LoadError::kNone) {
@@ -183,7 +199,8 @@ void TutorPlayer::RunStep(StartupStep step) {
 
 void TutorPlayer::OpenFileArgument(const std::string& name) {
   if (!name.empty()) {
-    ChooseSet(name);
+    // The command line's set: nothing is under way yet, and nothing is asked.
+    LoadChosenSet(name);
   } else {
     presenter_.ClearScreen();
   }

@@ -35,8 +35,18 @@ class TutorPlayer : public QObject, public TutorHost, public RecorderAlerts {
   void Play(ShellEffects effects);
 
   // A set chosen by the student (the picker, a dropped file, the command line): loaded as a new
-  // exercise; a set that cannot be loaded is reported.
+  // exercise; a set that cannot be loaded is reported. From the picker or a dropped file, the
+  // choice hook (when one is set) first settles the exercise under way and may take up a kept
+  // one instead; it calls load to go on with the chosen set.
   void ChooseSet(const std::string& name);
+  using ChoiceHook = std::function<void(const std::string& name, std::function<void()> load)>;
+  void SetChoiceHook(ChoiceHook hook) { choice_hook_ = std::move(hook); }
+  // Something else takes the place of the exercise under way (a test item dropped on the
+  // window): the leave hook (when one is set) settles that exercise first and calls next to go
+  // on, unless the student stays in it.
+  void LeaveThen(std::function<void()> next);
+  using LeaveHook = std::function<void(std::function<void()> next)>;
+  void SetLeaveHook(LeaveHook hook) { leave_hook_ = std::move(hook); }
 
   // The completion music, played by the sound feature when it is there: true when it plays.
   void SetCompletionMusic(std::function<bool()> play) { completion_music_ = std::move(play); }
@@ -80,6 +90,7 @@ class TutorPlayer : public QObject, public TutorHost, public RecorderAlerts {
   void AskLastUser();
   void RunStep(StartupStep step);
   void OpenFileArgument(const std::string& name);
+  void LoadChosenSet(const std::string& name);
 
   QMainWindow& window_;
   TutorSession& session_;
@@ -91,6 +102,8 @@ class TutorPlayer : public QObject, public TutorHost, public RecorderAlerts {
   EffectPlayer engine_;
   QElapsedTimer clock_;
   std::function<bool()> completion_music_;
+  ChoiceHook choice_hook_;
+  LeaveHook leave_hook_;
   // The session's effects still to play; waiting while a wait or a step holds them.
   std::deque<ShellEffect> shell_queue_;
   bool shell_waiting_ = false;
