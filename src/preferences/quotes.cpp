@@ -29,7 +29,10 @@ std::string ConvertQuotes(std::string_view text, bool fancy) {
   if (n <= 2) return out;
   for (std::size_t i = 0; i + 1 < n; ++i) {
     char before = i == 0 ? '\0' : text[i - 1];
-    bool opening = i == 0 || before == ' ' || before == '\r' || before == '\t' || before == '(';
+    // A quote opens at the start, after a blank, a tab or "(", and at the start of a line (after
+    // the LF of its CR LF, or a CR alone).
+    bool opening = i == 0 || before == ' ' || before == '\r' || before == '\n' || before == '\t' ||
+                   before == '(';
     char after = text[i + 1];
     if (text[i] == '"') {
       out[i] = opening ? '\x93' : '\x94';

@@ -42,6 +42,16 @@ inline constexpr std::string_view kDefaultToolbar = "100001001111000000000000000
 // hand) shows none of the missing positions.
 std::vector<ToolbarButton> ShownToolbarButtons(std::string_view setting);
 
+// The setting with the button at position (0..15) shown or hidden. A setting shorter than 16
+// characters is first filled up with "0" (hidden), so the result always covers every button.
+std::string SetToolbarPosition(std::string_view setting, std::size_t position, bool shown);
+
+// The toolbar dialog.
+inline constexpr std::string_view kToolbarDialogTitle = "Toolbar";
+inline constexpr std::string_view kToolbarDialogSpoken =
+    "Welcome to the dialog box for personalizing the toolbar. Hit the ESCAPE key to exit from this "
+    "dialog box.";
+
 // The picture size suffix for a menu-bar height: "25" from 24 pixels, "16" below 20, else "20".
 std::string_view ToolbarPictureSuffix(int menu_bar_height);
 

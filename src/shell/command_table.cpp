@@ -1,5 +1,7 @@
 #include "shell/command_table.h"
 
+#include "preferences/toolbar.h"
+
 namespace mx {
 
 namespace {
@@ -14,7 +16,7 @@ constexpr CommandInfo kCommands[] = {
     {c::kCapture, "&Capture screen...",
      "Capture the current screen (so you can put it into an e-mail)"},
     {c::kRecentFiles, "Recent &files", "Open again a file that was dropped on this window"},
-    {c::kExit, "E&xit", "Quit Moralix program"},
+    {c::kExit, "E&xit", "Quit Moralix program", kAlways, "EXIT"},
     // Options
     {c::kName, "&Name", "Change your first or last name"},
     {c::kColours, "&Color", "Change screen colors"},
@@ -57,9 +59,9 @@ constexpr CommandInfo kCommands[] = {
     {c::kSupplements, "&Supplementary materials...", "Class slides, teacher manual, and so on"},
     {c::kNews, "&News...", "Get the latest news about Moralix or the book"},
     {c::kBooks, "&Get related Vardell books...",
-     "Get the third edition of the textbook, and other related books"},
+     "Get the third edition of the textbook, and other related books", kAlways, "BOOK"},
     {c::kInstallDeductix, "Install &Deductix (for logic)",
-     "Get Moralix's older brother, Deductix, for learning about logic"},
+     "Get Moralix's older brother, Deductix, for learning about logic", kAlways, "DX"},
     {c::kAbout, "&About Moralix...", "Moralix version, description, folders, and Web sites"},
     // Auditory mode: keys only (their menu is not on the menu bar).
     {c::kAuditoryMenu, "Auditory &menu...\tAlt+1"},
@@ -110,6 +112,14 @@ std::span<const CommandInfo> CommandTable() {
 
 const CommandInfo* FindCommand(int identifier) {
   return FindExactly(DispatchedCommand(identifier));
+}
+
+std::string_view MenuPicture(int command) {
+  for (const ToolbarButton& button : kToolbarButtons) {
+    if (button.command == command) return button.picture;
+  }
+  const CommandInfo* info = FindExactly(command);
+  return info != nullptr ? info->menu_picture : std::string_view();
 }
 
 const std::vector<MenuSpec>& MainMenus() {

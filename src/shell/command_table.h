@@ -58,6 +58,10 @@ struct MenuSpec {
   std::vector<int> items;
 };
 
+// The picture beside a command's menu item: its toolbar button's picture, else the table's
+// (exit, the sibling tutor, the related books, the score processor); empty when it has none.
+std::string_view MenuPicture(int command);
+
 // The four menus of the menu bar (the readings menu is built from the exercise).
 const std::vector<MenuSpec>& MainMenus();
 

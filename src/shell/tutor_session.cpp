@@ -287,6 +287,70 @@ bool TutorSession::DrawRandomColours() {
   return true;
 }
 
+void TutorSession::SetColourScheme(int scheme, int saturation) {
+  options_.colour_scheme = CorrectScheme(scheme);
+  options_.saturation = CorrectSaturation(saturation);
+  colours_ = SchemeColours(options_.colour_scheme, options_.saturation, random_);
+  run_.SetRandomColours(options_.colour_scheme == kRandomScheme);
+}
+
+ShellEffects TutorSession::KeepColours(int old_scheme, int old_saturation) {
+  if (options_.colour_scheme == old_scheme && options_.saturation == old_saturation) return {};
+  settings_.WriteSettings({{key::kColor, std::to_string(options_.colour_scheme)},
+                           {key::kSaturation, std::to_string(options_.saturation)}});
+  return {Make(ShellEffect::Kind::kMenuTextsChanged)};
+}
+
+bool TutorSession::RestoreColours(int old_scheme, int old_saturation) {
+  if (options_.colour_scheme == old_scheme && options_.saturation == old_saturation) return false;
+  SetColourScheme(old_scheme, old_saturation);
+  return true;
+}
+
+void TutorSession::SetFancyQuotes(bool fancy) {
+  options_.fancy_quotes = fancy;
+}
+
+ShellEffects TutorSession::KeepQuotes(bool old_fancy) {
+  if (options_.fancy_quotes == old_fancy) return {};
+  settings_.WriteSetting(key::kQuotes, options_.fancy_quotes ? "1" : "0");
+  return {Make(ShellEffect::Kind::kMenuTextsChanged)};
+}
+
+bool TutorSession::RestoreQuotes(bool old_fancy) {
+  if (options_.fancy_quotes == old_fancy) return false;
+  options_.fancy_quotes = old_fancy;
+  return true;
+}
+
+void TutorSession::SetToolbar(std::string setting) {
+  options_.toolbar = std::move(setting);
+}
+
+ShellEffects TutorSession::KeepToolbar(std::string_view old_setting) {
+  if (options_.toolbar != old_setting) settings_.WriteSetting(key::kToolBar, options_.toolbar);
+  return {};
+}
+
+bool TutorSession::RestoreToolbar(std::string_view old_setting) {
+  if (options_.toolbar == old_setting) return false;
+  options_.toolbar = std::string(old_setting);
+  return true;
+}
+
+void TutorSession::SetMainFont(const FontChoice& font) {
+  options_.main_font = font.face;
+  options_.auto_size = font.automatic;
+}
+
+ShellEffects TutorSession::KeepMainFont(const FontChoice& old_font, const FontChoice& font) {
+  if (old_font == font) return {};
+  settings_.WriteSettings({{key::kMainFont, font.face},
+                           {key::kFontSize, std::to_string(font.height)},
+                           {key::kAutoSize, font.automatic ? "1" : "0"}});
+  return {Make(ShellEffect::Kind::kMenuTextsChanged)};
+}
+
 // ---------------------------------------------------------------------------------------------
 // Cloud sync
 

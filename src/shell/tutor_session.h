@@ -11,6 +11,7 @@
 #include "online/cloud_folder.h"
 #include "online/sites.h"
 #include "preferences/colours.h"
+#include "preferences/font_choice.h"
 #include "preferences/name.h"
 #include "shell/command_line.h"
 #include "shell/kept_runs.h"
@@ -155,6 +156,24 @@ class TutorSession {
   // did).
   const ColourPair& colours() const { return colours_; }
   bool DrawRandomColours();
+
+  // The display options that their dialogs try out at once and keep only on OK. Each Set...
+  // changes the options (and the colours) in memory; each Keep... writes the keys when the
+  // options differ from those the dialog started with (and then the menu texts change), and
+  // writes nothing when they do not; each Restore... puts the old options back when they
+  // differ (true when it did, and the window must show them again).
+  void SetColourScheme(int scheme, int saturation);
+  ShellEffects KeepColours(int old_scheme, int old_saturation);
+  bool RestoreColours(int old_scheme, int old_saturation);
+  void SetFancyQuotes(bool fancy);
+  ShellEffects KeepQuotes(bool old_fancy);
+  bool RestoreQuotes(bool old_fancy);
+  void SetToolbar(std::string setting);
+  ShellEffects KeepToolbar(std::string_view old_setting);
+  bool RestoreToolbar(std::string_view old_setting);
+  // The font's face and automatic switch (its height belongs to the window, which measures it).
+  void SetMainFont(const FontChoice& font);
+  ShellEffects KeepMainFont(const FontChoice& old_font, const FontChoice& font);
 
   // The cloud sync: at start, at close, and after a recorded score.
   ShellEffects SyncNow();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "preferences/colours.h"
+#include "preferences/font_choice.h"
 #include "preferences/font_size.h"
 #include "preferences/quotes.h"
 #include "preferences/toolbar.h"
@@ -16,10 +17,82 @@ TEST(Colours, SchemesAndNames) {
   EXPECT_EQ(SchemeColours(9, 3, random), (ColourPair{{255, 255, 255}, {255, 255, 255}}));
   EXPECT_EQ(ColourName(9, 3), "Deep White/White");
   EXPECT_EQ(ColourMenuText(1, 1), "&Color: Pastel Aqua/Rose...");
-  EXPECT_EQ(CorrectScheme(11), 1);
+  EXPECT_EQ(ColourDialogTitle(10, 2), "Color (previously Moderate Random)");
+  EXPECT_EQ(CorrectScheme(kNightScheme), kNightScheme);
+  EXPECT_EQ(CorrectScheme(12), 1);
   EXPECT_EQ(CorrectScheme(0), 1);
   EXPECT_EQ(CorrectSaturation(4), 1);
   EXPECT_EQ(SchemeColours(42, 9, random), SchemeColours(1, 1, random));
+}
+
+TEST(Colours, NightIsLightOnDarkAndDeepensWithTheSaturation) {
+  Random random = Random::Fixed(1);
+  ColourPair pastel = SchemeColours(kNightScheme, 1, random);
+  ColourPair deep = SchemeColours(kNightScheme, 3, random);
+  for (const ColourPair& night : {pastel, deep}) {
+    EXPECT_TRUE(IsDark(night.screen));
+    EXPECT_TRUE(IsDark(night.dialog));
+    EXPECT_FALSE(IsDark(night.screen_text));
+    EXPECT_FALSE(IsDark(night.dialog_text));
+  }
+  EXPECT_LT(deep.screen.red + deep.screen.green, pastel.screen.red + pastel.screen.green);
+  EXPECT_EQ(ColourMenuText(kNightScheme, 3), "&Color: Deep Night...");
+  // The light schemes keep black text on the screen and navy text in the dialogs.
+  ColourPair light = SchemeColours(4, 2, random);
+  EXPECT_EQ(light.screen_text, kScreenTextColour);
+  EXPECT_EQ(light.dialog_text, kDialogTextColour);
+}
+
+TEST(Colours, RandomSchemeByteArithmetic) {
+  struct Case {
+    const char* name;
+    int saturation;
+    RandomDraws draws;
+    ColourPair expected;
+  };
+  const Case cases[] = {
+      // Pastel, t = 45: the coin gives 22 to f (f = 52 >= e = 10), g = 0.
+      {"f first, g 0", 1, {10, 30, 1, 0}, {{245, 203, 255}, {245, 255, 203}}},
+      // The coin gives 22 to e (e = 62 > f = 3), g = 1.
+      {"e first, g 1", 1, {40, 3, 0, 1}, {{193, 255, 252}, {255, 193, 252}}},
+      // Moderate, t = 90: f = 60 + 45 = 105 >= e = 20, g = 2.
+      {"f first, g 2", 2, {20, 60, 1, 2}, {{255, 235, 150}, {150, 235, 255}}},
+      // Deep, t = 180: e = 170 + 90 = 260 keeps its low byte 4, so h = 251; f = 5 < e.
+      {"Deep wraps e", 3, {170, 5, 0, 2}, {{255, 251, 250}, {251, 255, 250}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(RandomSchemeColours(c.saturation, c.draws), c.expected);
+  }
+  // The scheme draws e, f, the coin and g in that order from a freshly reseeded generator.
+  Random scheme_random = Random::Fixed(42);
+  Random draws_random = Random::Fixed(42);
+  for (int saturation = 1; saturation <= 3; ++saturation) {
+    ColourPair drawn = SchemeColours(kRandomScheme, saturation, scheme_random);
+    draws_random.Reseed();
+    RandomDraws draws;
+    draws.e = draws_random.RandInt(saturation == 1 ? 45 : saturation == 2 ? 90 : 180);
+    draws.f = draws_random.RandInt(64);
+    draws.coin = draws_random.RandInt(2);
+    draws.g = draws_random.RandInt(3);
+    EXPECT_EQ(drawn, RandomSchemeColours(saturation, draws));
+  }
+}
+
+TEST(Colours, AnswerMarksStandOutOnLightAndDarkScreens) {
+  Random random = Random::Fixed(1);
+  for (int scheme : {1, 7, 9, kNightScheme}) {
+    SCOPED_TRACE(scheme);
+    ColourPair colours = SchemeColours(scheme, 3, random);
+    AnswerMarkColours marks = MarkColours(colours);
+    // The marks read against the screen: dark ones on light screens, light ones on dark.
+    EXPECT_NE(IsDark(marks.right_mark), IsDark(colours.screen));
+    EXPECT_NE(IsDark(marks.wrong_mark), IsDark(colours.screen));
+    // The tinted lines keep the screen's lightness, so the line's text still reads.
+    EXPECT_EQ(IsDark(marks.right_line), IsDark(colours.screen));
+    EXPECT_EQ(IsDark(marks.wrong_line), IsDark(colours.screen));
+    EXPECT_NE(marks.right_line, marks.wrong_line);
+  }
 }
 
 TEST(Colours, RandomSchemeKeepsOneFullComponentAndDrawsAnew) {
@@ -86,6 +159,13 @@ TEST(Quotes, Fancy) {
   EXPECT_EQ(ConvertQuotes("x\r\n- item", true), "x\r\n- item");  // line start, then a letter
   EXPECT_EQ(ConvertQuotes("a -b", true), "a -b");
   EXPECT_EQ(ConvertQuotes("don't", true), "don\x92t");
+  // A paragraph's first quote follows the LF of CR LF (and a line may end in LF alone); the
+  // en dash still needs a blank or a CR before it.
+  EXPECT_EQ(ConvertQuotes("zoos.\r\n\"Since zoos", true), "zoos.\r\n\x93Since zoos");
+  EXPECT_EQ(ConvertQuotes("a\n'b' c", true),
+            "a\n\x91"
+            "b\x92 c");
+  EXPECT_EQ(ConvertQuotes("a\n- b", true), "a\n- b");
   // Plain and back to fancy comes from the context rules alone.
   std::string plain = ConvertQuotes("it \x91is\x92 \x93so\x94 here", false);
   EXPECT_EQ(ConvertQuotes(plain, true), "it \x91is\x92 \x93so\x94 here");
@@ -100,9 +180,40 @@ TEST(Toolbar, ShownButtons) {
   EXPECT_EQ(commands, (std::vector<int>{190, 305, 410, 211, 212, 705}));
   EXPECT_EQ(ShownToolbarButtons("0001").size(), 1u);  // short: missing positions are off
   EXPECT_EQ(ShownToolbarButtons("").size(), 0u);
+  // Ticking and clearing a box; a short setting is filled up with hidden positions first.
+  EXPECT_EQ(SetToolbarPosition(kDefaultToolbar, 1, true).substr(0, 6), "110001");
+  EXPECT_EQ(SetToolbarPosition(kDefaultToolbar, 0, false).size(), kDefaultToolbar.size());
+  EXPECT_EQ(SetToolbarPosition("01", 15, true), "0100000000000001");
   EXPECT_EQ(ToolbarPictureSuffix(24), "25");
   EXPECT_EQ(ToolbarPictureSuffix(19), "16");
   EXPECT_EQ(ToolbarPictureSuffix(22), "20");
+}
+
+TEST(FontChoice, FaceListAndQuickButtons) {
+  std::vector<std::string> faces =
+      FontFaceList({"Arial", "DX0000", "DejaVu Sans", "Georgia", "Times New Roman"});
+  EXPECT_EQ(faces, (std::vector<std::string>{"Arial", "Bitstream Vera Serif", "DejaVu Sans",
+                                             "Georgia", "Times New Roman"}));
+  EXPECT_EQ(FontFaceList({"Bitstream Vera Serif", "dx0000"}),
+            std::vector<std::string>{"Bitstream Vera Serif"});
+  EXPECT_EQ(FindFaceByPrefix(faces, "times new roman"), 4u);
+  EXPECT_EQ(FindFaceByPrefix(faces, "Segoe UI"), std::nullopt);
+  EXPECT_EQ(QuickFonts(false)[4].prefix, "Segoe UI");
+  EXPECT_EQ(QuickFonts(true)[4].caption, "Tahoma");
+  EXPECT_EQ(FontNotInstalledMessage("Georgia"),
+            "Sorry, font \x93Georgia\x94 seems not to be installed on your computer.");
+  EXPECT_EQ(FontDialogTitle("Arial"), "Font (previously Arial)");
+}
+
+TEST(FontChoice, SizeBox) {
+  EXPECT_EQ(HeightFromPoints("12", 96), -16);
+  EXPECT_EQ(HeightFromPoints(" 11 ", 96), -15);  // 14.67 rounds to 15
+  EXPECT_EQ(HeightFromPoints("Automatic (24)", 96), std::nullopt);
+  EXPECT_EQ(HeightFromPoints("12pt", 96), std::nullopt);
+  EXPECT_EQ(HeightFromPoints("", 96), std::nullopt);
+  EXPECT_EQ(HeightFromPoints("0", 96), std::nullopt);
+  EXPECT_EQ(PointsOfHeight(-16, 96), "12");
+  EXPECT_EQ(PointsOfHeight(-15, 96), "11");
 }
 
 }  // namespace

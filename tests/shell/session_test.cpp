@@ -9,7 +9,10 @@
 #include "common/command_ids.h"
 #include "common/file_io.h"
 #include "common/text.h"
+#include "preferences/colours.h"
+#include "preferences/font_choice.h"
 #include "preferences/quotes.h"
+#include "preferences/toolbar.h"
 #include "shell/text_view.h"
 #include "shell/tutor_session.h"
 #include "temp_folder.h"
@@ -238,6 +241,49 @@ TEST_F(SessionTest, MenuTextsAndToggles) {
   EXPECT_EQ(session.RepeatedMessage(), "screen");
   session.auditory().last_spoken = "prompt";
   EXPECT_EQ(session.RepeatedMessage(), "prompt");
+}
+
+TEST_F(SessionTest, DisplayOptionsAreTriedThenKeptOrRestored) {
+  WriteIni("First name=Ann\r\nLast name=Smith\r\nColor=3\r\nSaturation=2\r\n");
+  TutorSession& session = Open({});
+  const std::string stored = Ini();
+  // Tried and put back: nothing written.
+  session.SetColourScheme(kNightScheme, 3);
+  EXPECT_TRUE(IsDark(session.colours().screen));
+  EXPECT_TRUE(session.RestoreColours(3, 2));
+  EXPECT_EQ(session.colours().screen, (Rgb{185, 185, 255}));
+  EXPECT_FALSE(session.RestoreColours(3, 2));
+  session.SetFancyQuotes(false);
+  EXPECT_TRUE(session.RestoreQuotes(true));
+  EXPECT_FALSE(session.RestoreQuotes(true));
+  session.SetToolbar("0100000000000000");
+  EXPECT_TRUE(session.RestoreToolbar(kDefaultToolbar));
+  EXPECT_EQ(session.options().toolbar, kDefaultToolbar);
+  EXPECT_EQ(Ini(), stored);
+  // The same choice kept: nothing written either.
+  session.SetColourScheme(3, 2);
+  EXPECT_TRUE(session.KeepColours(3, 2).empty());
+  EXPECT_TRUE(session.KeepQuotes(true).empty());
+  session.KeepToolbar(kDefaultToolbar);
+  FontChoice automatic{"Bitstream Vera Serif", -14, true};
+  EXPECT_TRUE(session.KeepMainFont(automatic, {"Bitstream Vera Serif", -20, true}).empty());
+  EXPECT_EQ(Ini(), stored);
+  // Changes kept: written, and the menu texts follow.
+  session.SetColourScheme(kNightScheme, 1);
+  EXPECT_EQ(Shown(session.KeepColours(3, 2)), (Lines{"menu texts"}));
+  session.SetFancyQuotes(false);
+  EXPECT_EQ(Shown(session.KeepQuotes(true)), (Lines{"menu texts"}));
+  session.SetToolbar("0100000000000000");
+  session.KeepToolbar(kDefaultToolbar);
+  FontChoice fixed{"DejaVu Sans", -20, false};
+  session.SetMainFont(fixed);
+  EXPECT_EQ(Shown(session.KeepMainFont(automatic, fixed)), (Lines{"menu texts"}));
+  std::string ini = Ini();
+  for (const char* line :
+       {"Color=11\r\n", "Saturation=1\r\n", "Quotes=0\r\n", "ToolBar=0100000000000000\r\n",
+        "MainFont=DejaVu Sans\r\n", "FontSize=-20\r\n", "AutoSize=0\r\n"}) {
+    EXPECT_TRUE(Contains(ini, line)) << line;
+  }
 }
 
 TEST_F(SessionTest, CloudSync) {

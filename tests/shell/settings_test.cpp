@@ -50,7 +50,7 @@ TEST_F(SettingsTest, StoredValuesAndCorrections) {
   WriteIni(
       "first name=Mary\r\nLAST NAME=Smith\r\nMainFont=DejaVu Sans\r\nAutoSize=0\r\nMusic1=1\r\n"
       "Music2=1\r\nNoisy=1\r\nBalloons=0\r\nQuotes=0\r\nSyncing=yes\r\nAutoCheck=7\r\n"
-      "CheckCount=-1\r\nDelSetup=0\r\nToolBar=0101\r\nColor=11\r\nSaturation=3\r\n"
+      "CheckCount=-1\r\nDelSetup=0\r\nToolBar=0101\r\nColor=12\r\nSaturation=3\r\n"
       "FontSize=-42\r\n");
   Settings settings(folder_);
   EXPECT_FALSE(SettingsAreNew(settings));
@@ -69,7 +69,7 @@ TEST_F(SettingsTest, StoredValuesAndCorrections) {
   EXPECT_EQ(loaded.check_count, 9);  // -1 is out of 0..9
   EXPECT_FALSE(loaded.del_setup);
   EXPECT_EQ(loaded.toolbar, "0101");
-  EXPECT_EQ(loaded.colour_scheme, 1);  // 11 is out of 1..10
+  EXPECT_EQ(loaded.colour_scheme, 1);  // 12 is out of 1..11
   EXPECT_EQ(loaded.saturation, 3);
   EXPECT_EQ(ReadFontHeight(settings, -14), -14);  // three times the automatic height
 }

@@ -14,6 +14,7 @@
 #include "ui/moralix/name_dialog.h"
 #include "ui/moralix/network_dialog.h"
 #include "ui/moralix/picker_dialog.h"
+#include "ui/moralix/quotes_dialog.h"
 #include "ui/moralix/sounds_dialog.h"
 #include "ui/moralix/tutor_dialog_host.h"
 
@@ -304,6 +305,9 @@ class DialogsTest : public QObject {
     auto* sounds = fixture.WaitForDialog<ui::SoundsDialog>();  // the first-run sound effects
     QVERIFY(sounds != nullptr);
     sounds->ok_button()->click();
+    auto* quotes = fixture.WaitForDialog<ui::QuotesDialog>();  // and quotes
+    QVERIFY(quotes != nullptr);
+    QVERIFY(TutorFixture::ClickButton(quotes, QStringLiteral("OK")));
     QTRY_VERIFY(fixture.StartupFinished());
     QVERIFY(Contains(fixture.ReadDataFile("MX.ini"), "First name=Bo\r\n"));
     QCOMPARE(fixture.Action(command::kName)->text(), QStringLiteral("&Name: Bo Lee..."));

@@ -5,14 +5,17 @@
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QToolButton>
 
 #include "common/command_ids.h"
 #include "common/text.h"
+#include "preferences/colours.h"
 #include "preferences/quotes.h"
 #include "tutor_fixture.h"
 #include "tutoring/answer_selection.h"
 #include "tutoring/screen_display.h"
+#include "ui/common/palette.h"
 #include "ui/moralix/command_registry.h"
 #include "ui/moralix/menu_bar.h"
 #include "ui/moralix/picker_dialog.h"
@@ -276,6 +279,58 @@ class ScreenTest : public QObject {
     QVERIFY(StartsWith(fixture.ScreenText(), "Small Window Set\r\n"));
   }
 
+  void WrappedAnswersHangUnderTheirTextAndAnsweredLinesAreColoured() {
+    TutorFixture fixture;
+    fixture.OpenReady();
+    std::string long_answer = "Answer B";
+    for (int i = 0; i < 14; ++i) long_answer += " and a reason that takes many words";
+    std::string source = std::string(kSmallSet);
+    source.replace(source.find(", Answer B\n"), 11, ", " + long_answer + "\n");
+    QVERIFY(fixture.Drop({fixture.WriteSet("LONG", source)}));
+    fixture.Type("00");
+    ui::ScreenView* screen = fixture.window().screen_view();
+    int right = fixture.ActionShowing(kSmallSetRight);
+    QVERIFY(right > 0);
+    auto block_of = [&](int k) {
+      return screen->document()->findBlock(
+          DisplayPosition(screen->screen().text, screen->screen().action_offsets[k]));
+    };
+    // The wrapped answer's further lines start under its text, not under "{k}"; the text itself
+    // is as core composed it.
+    QTextLayout* layout = block_of(right).layout();
+    QVERIFY(layout->lineCount() >= 2);
+    qreal text_start = layout->lineAt(0).cursorToX(8);
+    QVERIFY(text_start > layout->lineAt(0).x());
+    for (int i = 1; i < layout->lineCount(); ++i) QCOMPARE(layout->lineAt(i).x(), text_start);
+    QCOMPARE(block_of(right).text().mid(3, 3),
+             QStringLiteral("{") + QString::number(right) + QStringLiteral("}"));
+
+    // Marks: the answered lines take a tint of their own, wrong and right apart.
+    AnswerMarkColours marks = MarkColours(fixture.window().session().colours());
+    // (The highlight of the answer under the keys is a selection of its own.)
+    auto tinted = [&](int k, const Rgb& tint) {
+      QTextBlock block = block_of(k);
+      for (const QTextEdit::ExtraSelection& mark : screen->extraSelections()) {
+        if (mark.cursor.block() == block &&
+            mark.format.background().color() == ui::ToQColor(tint)) {
+          return true;
+        }
+      }
+      return false;
+    };
+    int wrong = right == 1 ? 2 : 1;
+    QVERIFY(!tinted(wrong, marks.wrong_line));
+    fixture.Type(Digit(wrong));
+    QVERIFY(tinted(wrong, marks.wrong_line));
+    QVERIFY(!tinted(right, marks.right_line));
+    fixture.Type(Digit(right));
+    QVERIFY(tinted(right, marks.right_line));
+    QVERIFY(ui::ToQColor(marks.right_line) != ui::ToQColor(marks.wrong_line));
+    // The indent holds for the marked line too.
+    layout = block_of(right).layout();
+    QCOMPARE(layout->lineAt(1).x(), layout->lineAt(0).cursorToX(8));
+  }
+
   void ToolbarButtonsActAsTheirMenuCommands() {
     TutorFixture fixture;
     fixture.OpenReady();
@@ -286,15 +341,12 @@ class ScreenTest : public QObject {
     QVERIFY(picker != nullptr);
     picker->reject();
     QTRY_VERIFY(fixture.DialogOnShow() == nullptr);
-    // Items whose dialogs this build lacks are shown disabled, never silently inert.
-    for (int command : {command::kColours, command::kFont, command::kQuotes, command::kToolbar}) {
-      QVERIFY2(fixture.Action(command) != nullptr, std::to_string(command).c_str());
-      QVERIFY2(!fixture.Action(command)->isEnabled(), std::to_string(command).c_str());
-    }
+    // Every command of the menus works now.
     for (int command :
          {command::kCloudSync, command::kUpdate, command::kHelp, command::kSupplements,
-          command::kNews, command::kBooks, command::kAbout, command::kSounds, command::kPrint,
-          command::kCapture, command::kViewScores, command::kCopyScores}) {
+          command::kNews, command::kBooks, command::kAbout, command::kSounds, command::kColours,
+          command::kFont, command::kQuotes, command::kToolbar, command::kPrint, command::kCapture,
+          command::kViewScores, command::kCopyScores}) {
       QVERIFY2(fixture.Action(command)->isEnabled(), std::to_string(command).c_str());
     }
     // A build without web sites hides what leads to them.

@@ -21,6 +21,7 @@
 #include "ui/moralix/command_registry.h"
 #include "ui/moralix/last_user_dialog.h"
 #include "ui/moralix/name_dialog.h"
+#include "ui/moralix/quotes_dialog.h"
 #include "ui/moralix/sounds_dialog.h"
 #include "ui/moralix/tutor_sounds.h"
 
@@ -336,6 +337,9 @@ class SoundsTest : public QObject {
     QTest::keyClick(sounds, Qt::Key_Minus, Qt::AltModifier);
     QTRY_COMPARE(sounds->windowTitle(), QStringLiteral("Volume = 96"));
     sounds->ok_button()->click();
+    auto* quotes = fixture.WaitForDialog<ui::QuotesDialog>();  // the quotes come next
+    QVERIFY(quotes != nullptr);
+    QVERIFY(TutorFixture::ClickButton(quotes, QStringLiteral("OK")));
     QTRY_VERIFY(fixture.StartupFinished());
     QVERIFY(Contains(fixture.ReadDataFile("MX.ini"), "Noisy=0\r\n"));
     QCOMPARE(fixture.Action(command::kSounds)->text(),

@@ -10,6 +10,7 @@
 #include "tutor_fixture.h"
 #include "ui/moralix/last_user_dialog.h"
 #include "ui/moralix/name_dialog.h"
+#include "ui/moralix/quotes_dialog.h"
 #include "ui/moralix/sounds_dialog.h"
 
 namespace mx::testing {
@@ -94,15 +95,24 @@ class StartupTest : public QObject {
     auto* sounds = fixture.WaitForDialog<ui::SoundsDialog>();  // the sound effects come next
     QVERIFY(sounds != nullptr);
     sounds->ok_button()->click();
+    // Then the quotes, with a sample of both kinds on the screen; plain quotes are kept at once.
+    auto* quotes = fixture.WaitForDialog<ui::QuotesDialog>();
+    QVERIFY(quotes != nullptr);
+    QCOMPARE(fixture.ScreenText(), ConvertQuotes(kQuotesSample, true));
+    QCOMPARE(quotes->frameGeometry().bottom(), window.frameGeometry().bottom());
+    quotes->plain_button()->click();
+    QCOMPARE(fixture.ScreenText(), ConvertQuotes(kQuotesSample, false));
+    QVERIFY(TutorFixture::ClickButton(quotes, QStringLiteral("OK")));
     QTRY_VERIFY(fixture.StartupFinished());
     std::string ini = fixture.ReadDataFile("MX.ini");
     QVERIFY(Contains(ini, "First name=Ann\r\n"));
     QVERIFY(Contains(ini, "Last name=Smith\r\n"));
-    QVERIFY(Contains(ini, "Quotes=1\r\n"));
+    QVERIFY(Contains(ini, "Quotes=0\r\n"));
     QVERIFY(window.session().options().auto_size);
     QCOMPARE(fixture.Action(command::kName)->text(), QStringLiteral("&Name: Ann Smith..."));
-    // The quotes sample was the last start-up text; then the introduction.
-    QCOMPARE(fixture.ScreenText(), ConvertQuotes(kMenuBarOverview, true));
+    QCOMPARE(fixture.Action(command::kQuotes)->text(), QStringLiteral("&Quotes: Plain..."));
+    // The quotes sample was the last start-up text; then the introduction, in plain quotes.
+    QCOMPARE(fixture.ScreenText(), ConvertQuotes(kMenuBarOverview, false));
   }
 
   void ACompletedSetLeavesAGenuineScoreRecord() {

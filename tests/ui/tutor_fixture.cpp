@@ -2,6 +2,7 @@
 
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPushButton>
 
 #include "common/file_io.h"
 #include "common/text.h"
@@ -212,6 +213,16 @@ bool TutorFixture::Drop(const QStringList& paths) {
   QDropEvent drop(middle, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(window_.get(), &drop);
   return true;
+}
+
+bool TutorFixture::ClickButton(QWidget* dialog, const QString& caption) {
+  for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+    if (button->text() == caption) {
+      button->click();
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace mx::testing

@@ -100,6 +100,8 @@ class TutorFixture {
 
   // Waits until the widget's window is the application's active window.
   static bool WaitActive(QWidget* widget, int timeout = 3000);
+  // Clicks the dialog's push button with that caption ("OK", "Cancel"); false when it has none.
+  static bool ClickButton(QWidget* dialog, const QString& caption);
 
   platform::RecordingMessageService messages;
   platform::RecordingUrlOpener urls;

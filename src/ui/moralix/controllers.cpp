@@ -1,5 +1,6 @@
 #include "ui/moralix/controllers.h"
 
+#include "ui/moralix/appearance_controller.h"
 #include "ui/moralix/auditory_controller.h"
 #include "ui/moralix/exercise_controller.h"
 #include "ui/moralix/files_controller.h"
@@ -24,6 +25,7 @@ std::vector<std::unique_ptr<FeatureController>> MakeControllers(TutorContext& co
   controllers.push_back(std::make_unique<KeptRunsController>(context));
   controllers.push_back(std::make_unique<OnlineController>(context));
   controllers.push_back(std::make_unique<SoundController>(context));
+  controllers.push_back(std::make_unique<AppearanceController>(context));
   controllers.push_back(std::make_unique<ScoresController>(context));
   controllers.push_back(std::make_unique<PrintController>(context));
   return controllers;

@@ -1,6 +1,7 @@
 #include "ui/moralix/menu_bar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QMainWindow>
@@ -14,6 +15,7 @@
 #include "preferences/toolbar.h"
 #include "shell/command_table.h"
 #include "ui/common/balloon_text.h"
+#include "ui/common/palette.h"
 #include "ui/common/toolbar_pictures.h"
 #include "ui/moralix/command_registry.h"
 #include "ui/moralix/screen_presenter.h"
@@ -55,6 +57,7 @@ MenuBar::MenuBar(QMainWindow& window, TutorSession& session, CommandRegistry& co
       commands_(commands),
       presenter_(presenter) {
   connect(&commands_, &CommandRegistry::availabilityChanged, this, &MenuBar::RefreshEnabled);
+  connect(&presenter_, &ScreenPresenter::coloursApplied, this, &MenuBar::ApplyColours);
 }
 
 void MenuBar::Build() {
@@ -84,8 +87,8 @@ void MenuBar::BuildMenus() {
       action->setData(command);
       action->setCheckable(info->checkable);
       action->setEnabled(commands_.Enabled(command));
-      if (!info->menu_picture.empty()) {
-        action->setIcon(ToolbarPicture(info->menu_picture, kMenuPictureHeight));
+      if (std::string_view picture = MenuPicture(command); !picture.empty()) {
+        action->setIcon(ToolbarPicture(picture, kMenuPictureHeight, dark_));
       }
       if (QMenu* submenu = commands_.Submenu(command)) {
         action->setMenu(submenu);
@@ -142,7 +145,7 @@ void MenuBar::RebuildToolbar() {
   for (const ToolbarButton& shown : ShownToolbarButtons(session_.options().toolbar)) {
     auto* button = new QToolButton(corner_);
     int identifier = shown.command + command::kToolbarOffset;
-    button->setIcon(ToolbarPicture(shown.picture, picture));
+    button->setIcon(ToolbarPicture(shown.picture, picture, dark_));
     button->setIconSize(QSize(picture * 2, picture));
     button->setAutoRaise(true);
     button->setEnabled(commands_.Enabled(shown.command));
@@ -174,9 +177,34 @@ void MenuBar::RebuildReadings() {
   readings_button_->setEnabled(model.enabled);
 }
 
+void MenuBar::ApplyColours() {
+  QPalette colours = MenuPalette(session_.colours(), QApplication::palette(bar_));
+  bar_->setPalette(colours);
+  corner_->setPalette(colours);
+  for (QAction* item : bar_->actions()) {
+    if (item->menu() != nullptr) item->menu()->setPalette(colours);
+  }
+  readings_->setPalette(colours);
+  if (popup_ != nullptr) popup_->setPalette(colours);
+  bool dark = IsDarkPalette(colours);
+  if (dark != dark_) {
+    dark_ = dark;
+    RefreshPictures();
+  }
+}
+
+void MenuBar::RefreshPictures() {
+  for (auto& [command, item] : actions_) {
+    std::string_view picture = MenuPicture(command);
+    if (!picture.empty()) item->setIcon(ToolbarPicture(picture, kMenuPictureHeight, dark_));
+  }
+  RebuildToolbar();
+}
+
 QMenu* MenuBar::popup_menu() {
   if (popup_ == nullptr) {
     popup_ = new QMenu(&window_);
+    popup_->setPalette(readings_->palette());
     connect(popup_, &QMenu::aboutToShow, this, &MenuBar::menuOpened);
     QList<QAction*> menus = bar_->actions();
     const std::vector<MenuSpec>& specs = MainMenus();

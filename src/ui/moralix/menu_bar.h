@@ -36,6 +36,8 @@ class MenuBar : public QObject {
   void RebuildToolbar();
   // The readings menu from the engine (after every item shown).
   void RebuildReadings();
+  // The menu bar's colours and pictures for the screen's colours (dark on a dark scheme).
+  void ApplyColours();
 
   QAction* action(int command) const;
   QToolButton* toolbar_button(int command) const;
@@ -55,6 +57,7 @@ class MenuBar : public QObject {
   void BuildCorner();
   void InstallAccelerators();
   void RefreshEnabled();
+  void RefreshPictures();
   int ItemCount() const;
 
   QMainWindow& window_;
@@ -70,6 +73,7 @@ class MenuBar : public QObject {
   QAction* popup_readings_ = nullptr;
   std::map<int, QAction*> actions_;
   std::map<int, QToolButton*> toolbar_buttons_;
+  bool dark_ = false;  // the bar is dark: its pictures are drawn in light ink
 };
 
 }  // namespace mx::ui

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "platform/services.h"
@@ -143,6 +144,14 @@ std::string ScreenPresenter::Quoted(std::string_view text) const {
   return ConvertQuotes(text, session_.options().fancy_quotes);
 }
 
+void ScreenPresenter::RefreshMainText() {
+  Screen shown = screen_->screen();
+  shown.text = Quoted(shown.text);
+  int scrolled = screen_->verticalScrollBar()->value();
+  screen_->SetScreen(shown);
+  screen_->verticalScrollBar()->setValue(scrolled);
+}
+
 void ScreenPresenter::UpdateActionRange() {
   screen_->SetActionRange(session_.run().action_floor(), session_.run().answer_count());
 }
@@ -168,8 +177,17 @@ AutomaticHeight ScreenPresenter::ComputeAutomatic() {
     sample_size_ = QSize(metrics.horizontalAdvance(ProgramName()), metrics.height());
     sample_face_ = face;
   }
-  return ComputeAutomaticHeight(screen_->width(), screen_->height(), sample_size_.width(),
-                                sample_size_.height(), window_.logicalDpiY());
+  // The window's size counts in device pixels and the result is a height in the widget's own
+  // units: with a scale factor the text then grows as the menus and dialogs do, rather than
+  // filling the same share of the window.
+  qreal scale = screen_->devicePixelRatioF();
+  return ComputeAutomaticHeight(static_cast<int>(screen_->width() * scale),
+                                static_cast<int>(screen_->height() * scale), sample_size_.width(),
+                                sample_size_.height(), pixels_per_inch());
+}
+
+int ScreenPresenter::pixels_per_inch() const {
+  return window_.logicalDpiY();
 }
 
 void ScreenPresenter::ApplyMainFont() {
@@ -182,6 +200,17 @@ void ScreenPresenter::ApplyMainFont() {
   showing_title_ = false;
 }
 
+void ScreenPresenter::SetMainFont(const FontChoice& font) {
+  session_.SetMainFont(font);
+  font_height_ = font.height;
+  ApplyMainFont();
+}
+
+FontChoice ScreenPresenter::main_font() const {
+  const TutorSettings& options = session_.options();
+  return {options.main_font, font_height_, options.auto_size};
+}
+
 void ScreenPresenter::LoadFontSettings() {
   font_height_ = ReadFontHeight(session_.settings(), ComputeAutomatic().height);
   ApplyMainFont();
@@ -191,7 +220,10 @@ void ScreenPresenter::ApplyColours() {
   const ColourPair& colours = session_.colours();
   screen_->setPalette(ScreenPalette(colours, inverted_, screen_->palette()));
   screen_area_->setPalette(ScreenPalette(colours, inverted_, screen_area_->palette()));
+  screen_->SetAnswerMarkColours(inverted_ ? std::nullopt
+                                          : std::optional<AnswerMarkColours>(MarkColours(colours)));
   window_.update();
+  emit coloursApplied();
 }
 
 void ScreenPresenter::InvertColours() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "preferences/font_choice.h"
 #include "preferences/font_size.h"
 #include "shell/tutor_session.h"
 #include "ui/moralix/screen_view.h"
@@ -50,12 +51,23 @@ class ScreenPresenter : public QObject {
   bool showing_title() const { return showing_title_; }
   // The text with the quotation marks the options ask for.
   std::string Quoted(std::string_view text) const;
+  // The screen's text put through the quotes conversion again (after the quotes option changed;
+  // the marks come from the text's context, so fancy, plain and fancy again gives the first
+  // text back).
+  void RefreshMainText();
 
   // The main font: the stored height against the automatic one, then applied; applied again
   // (after the drawn title, or when the window or the options changed).
   void LoadFontSettings();
   void ApplyMainFont();
   int font_height() const { return font_height_; }
+  // The face and height to use (the face and the automatic switch go to the session's options),
+  // applied at once.
+  void SetMainFont(const FontChoice& font);
+  FontChoice main_font() const;
+  // The automatic height for the screen as it is now, and the screen's pixels per inch.
+  AutomaticHeight AutomaticFontHeight() { return ComputeAutomatic(); }
+  int pixels_per_inch() const;
 
   // The session's colours on the screen; inverted for the completion display.
   void ApplyColours();
@@ -70,6 +82,10 @@ class ScreenPresenter : public QObject {
   void FocusScreen();
   // The actions that count follow the engine (after every screen).
   void UpdateActionRange();
+
+ signals:
+  // The colours changed (the menu bar follows a dark scheme).
+  void coloursApplied();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

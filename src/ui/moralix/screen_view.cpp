@@ -15,6 +15,8 @@
 #include "tutoring/answer_selection.h"
 #include "tutoring/screen_display.h"
 #include "tutoring/selection_check.h"
+#include "ui/common/palette.h"
+#include "ui/moralix/screen_layout.h"
 
 namespace mx::ui {
 
@@ -42,6 +44,10 @@ QCursor WrongCursor() {
 }  // namespace
 
 ScreenView::ScreenView(QWidget* parent) : QPlainTextEdit(parent) {
+  auto* text = new QTextDocument(this);
+  layout_ = new ScreenLayout(text);
+  text->setDocumentLayout(layout_);
+  setDocument(text);
   setReadOnly(true);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setCursorWidth(0);
@@ -64,6 +70,39 @@ void ScreenView::SetScreen(const Screen& screen) {
   ignore_release_ = false;
   ClearSelection();
   UpdateCursorShape();
+  MarkAnswers();
+}
+
+void ScreenView::SetAnswerMarkColours(std::optional<AnswerMarkColours> colours) {
+  mark_colours_ = colours;
+  MarkAnswers();
+}
+
+void ScreenView::MarkAnswers() {
+  QList<QTextEdit::ExtraSelection> marks;
+  if (mark_colours_) {
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
+      QString line = block.text();
+      if (line.size() < 2 || line.at(1) != QLatin1Char('\t')) continue;
+      bool right = line.at(0) == QLatin1Char('>');
+      if (!right && line.at(0) != QLatin1Char('x')) continue;
+      QTextEdit::ExtraSelection whole;
+      whole.cursor = QTextCursor(block);
+      whole.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+      whole.format.setBackground(
+          ToQColor(right ? mark_colours_->right_line : mark_colours_->wrong_line));
+      whole.format.setProperty(QTextFormat::FullWidthSelection, true);
+      marks.append(whole);
+      QTextEdit::ExtraSelection mark;
+      mark.cursor = QTextCursor(block);
+      mark.cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+      mark.format.setForeground(
+          ToQColor(right ? mark_colours_->right_mark : mark_colours_->wrong_mark));
+      mark.format.setFontWeight(QFont::Black);
+      marks.append(mark);
+    }
+  }
+  setExtraSelections(marks);
 }
 
 void ScreenView::SetMode(Mode mode) {
@@ -314,6 +353,11 @@ void ScreenView::focusOutEvent(QFocusEvent* event) {
 
 void ScreenView::contextMenuEvent(QContextMenuEvent* event) {
   event->accept();
+}
+
+void ScreenView::resizeEvent(QResizeEvent* event) {
+  layout_->SetWidth(viewport()->width());
+  QPlainTextEdit::resizeEvent(event);
 }
 
 void ScreenView::wheelEvent(QWheelEvent* event) {

@@ -2,8 +2,10 @@
 
 #include <QPlainTextEdit>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "preferences/colours.h"
 #include "tutoring/screen_text.h"
 
 // The screen: a read-only text view that shows every reading, problem and message, and turns
@@ -11,6 +13,8 @@
 // as the engine composed it (Windows-1252, CR LF, action offsets) and shows it with one
 // character per line break; offsets are translated both ways.
 namespace mx::ui {
+
+class ScreenLayout;
 
 class ScreenView : public QPlainTextEdit {
   Q_OBJECT
@@ -39,6 +43,9 @@ class ScreenView : public QPlainTextEdit {
 
   // " " when nothing is under the mouse, a digit over an action line, or the link text.
   const std::string& hover() const { return hover_; }
+
+  // The colours of answered lines (right ">" and wrong "x"); nullopt: not coloured.
+  void SetAnswerMarkColours(std::optional<AnswerMarkColours> colours);
 
   // The main font: face, pixel height, the margins and tab stops that go with it.
   void ApplyTextFont(const QFont& font);
@@ -73,8 +80,10 @@ class ScreenView : public QPlainTextEdit {
   void focusOutEvent(QFocusEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void MarkAnswers();
   void TrackHover(const QPoint& position);
   void SetHover(std::string hover);
   void UpdateCursorShape();
@@ -95,6 +104,8 @@ class ScreenView : public QPlainTextEdit {
   int line_height_ = 16;
   int link_margin_ = 16;
   std::function<QPoint()> parking_;
+  std::optional<AnswerMarkColours> mark_colours_;
+  ScreenLayout* layout_;
 };
 
 }  // namespace mx::ui
