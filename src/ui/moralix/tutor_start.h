@@ -3,8 +3,9 @@
 #include <QString>
 #include <functional>
 
-#include "platform/http_client.h"
 #include "platform/audio.h"
+#include "platform/http_client.h"
+#include "platform/mount_monitor.h"
 #include "platform/services.h"
 #include "shell/tutor_session.h"
 
@@ -18,13 +19,17 @@ struct TutorStart {
   std::function<bool()> shift_held;  // empty: the keyboard's state
 };
 
+class FieldPrinter;
+
 struct TutorServices {
   platform::MessageService& messages;
   platform::UrlOpener& urls;
   platform::ProgramLauncher& programs;
   platform::Speech& speech;
-  platform::HttpClient& http;  // the web client (update check, documents)
-  platform::AudioOutput& audio;  // sound effects and music
+  platform::HttpClient& http;      // the web client (update check, documents)
+  platform::AudioOutput& audio;    // sound effects and music
+  FieldPrinter& printer;           // the printing unit
+  platform::MountMonitor& drives;  // flash drives plugged in and pulled out
 };
 
 }  // namespace mx::ui
