@@ -43,8 +43,9 @@ class PrintSessions {
   virtual std::unique_ptr<PrintSession> Open() = 0;
 };
 
-// The real printing, in the module mx_print beside the program (or in ../lib/moralix), loaded
-// on the first Open(). With a PDF path every document goes into that file instead of a printer.
+// The real printing, in the module mx_print beside the program (or in the installed copy's
+// module folder), loaded on the first Open(). With a PDF path every document goes into that file
+// instead of a printer.
 class ModulePrintSessions : public PrintSessions {
  public:
   explicit ModulePrintSessions(QString pdf_path = {}) : pdf_path_(std::move(pdf_path)) {}
