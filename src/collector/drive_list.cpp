@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/mount_table.h"
 #include "common/text.h"
 
 namespace mx {
@@ -16,9 +17,7 @@ std::string_view WithoutTrailingSeparators(std::string_view path) {
 }  // namespace
 
 std::string VolumeDisplayLabel(std::string_view label) {
-  bool blank = std::all_of(label.begin(), label.end(), [](char c) { return c == ' '; });
-  if (blank || Contains(label, "NO NAME")) return ToUpperAscii("Removable Drive");
-  return ToUpperAscii(label);
+  return ToUpperAscii(VolumeName(label));
 }
 
 bool LocationIsOnVolume(std::string_view location, std::string_view mount_point) {

@@ -80,4 +80,10 @@ bool IsFlashDrive(const MountEntry& entry, const MountSourceFacts& facts, bool a
   return facts.removable || facts.usb;
 }
 
+std::string VolumeName(std::string_view label) {
+  bool blank = label.find_first_not_of(' ') == std::string_view::npos;
+  if (blank || Contains(label, "NO NAME")) return "Removable Drive";
+  return std::string(label);
+}
+
 }  // namespace mx

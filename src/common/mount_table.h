@@ -35,4 +35,8 @@ bool IsNetworkFileSystem(std::string_view fs_type);
 // place of real drives).
 bool IsFlashDrive(const MountEntry& entry, const MountSourceFacts& facts, bool allow_images);
 
+// The name a volume is shown by: its label, or "Removable Drive" when the label is empty, only
+// blanks or holds "NO NAME" (the label some systems give an unnamed FAT volume).
+std::string VolumeName(std::string_view label);
+
 }  // namespace mx

@@ -10,6 +10,9 @@
 // the left margin, the line height, and a laid-out document of text lines placed on pages.
 namespace mx {
 
+// What both programs show when a document could not be printed.
+inline constexpr char kPrintingErrorMessage[] = "Printing error!";
+
 // The page of a printer or PDF file, in device pixels.
 struct PrintPage {
   int width = 0;              // the printable width

@@ -27,6 +27,8 @@ class MountMonitor : public QObject {
 
   // Starts reporting changes; the flash drives mounted now are known but not reported.
   virtual void Start() = 0;
+  // Stops reporting until the next Start().
+  virtual void Stop() {}
   // The flash drives mounted now, in mount-table order.
   virtual std::vector<MountedVolume> FlashDrives() const = 0;
 
@@ -43,6 +45,7 @@ class SystemMountMonitor : public MountMonitor {
   explicit SystemMountMonitor(bool allow_images, QObject* parent = nullptr);
 
   void Start() override;
+  void Stop() override { timer_.stop(); }
   std::vector<MountedVolume> FlashDrives() const override;
 
   // Whether the environment asks for disk images to count (MORALIX_TEST_DRIVES=images).
@@ -65,6 +68,7 @@ class ManualMountMonitor : public MountMonitor {
   using MountMonitor::MountMonitor;
 
   void Start() override { started_ = true; }
+  void Stop() override { started_ = false; }
   std::vector<MountedVolume> FlashDrives() const override { return drives_; }
 
   void Plug(const QString& mount_point, const QString& label);

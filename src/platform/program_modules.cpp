@@ -8,7 +8,7 @@ namespace mx::platform {
 QFunctionPointer LoadProgramModule(const QString& name, const char* symbol, QString* error) {
   const QString folder = QCoreApplication::applicationDirPath();
   const QString candidates[] = {folder + QLatin1Char('/') + name,
-                                folder + QStringLiteral("/../lib/moralix/") + name};
+                                folder + QStringLiteral("/" MX_MODULE_DIR "/") + name};
   QString first_error;
   for (const QString& candidate : candidates) {
     QLibrary library(candidate);

@@ -4,7 +4,8 @@
 #include <QString>
 
 // The programs' loadable modules (the network client, the sound output): they lie beside the
-// program (the build folder, a portable copy) or in the library folder of an installed copy.
+// program (the build folder, a portable copy) or in the private library folder of an installed copy
+// (lib/ARCHITECTURE/moralix beside bin).
 namespace mx::platform {
 
 // Loads the module NAME from the first place that has it and resolves SYMBOL. The module stays

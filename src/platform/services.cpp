@@ -13,6 +13,11 @@ void QtMessageService::ShowMessage(QWidget* owner, const std::string& text) {
   box.exec();
 }
 
+void QtMessageService::ShowError(QWidget* owner, const std::string& text) {
+  QMessageBox box(QMessageBox::Critical, caption_, ToQString(text), QMessageBox::Ok, owner);
+  box.exec();
+}
+
 bool QtMessageService::AskYesNo(QWidget* owner, const std::string& text, bool warning) {
   QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Question, caption_, ToQString(text),
                   QMessageBox::Yes | QMessageBox::No, owner);

@@ -17,6 +17,8 @@ class MessageService {
   virtual ~MessageService() = default;
   // A message with an OK button; returns when it is closed. text: Windows-1252.
   virtual void ShowMessage(QWidget* owner, const std::string& text) = 0;
+  // The same with the error icon.
+  virtual void ShowError(QWidget* owner, const std::string& text) { ShowMessage(owner, text); }
   // A question with Yes and No buttons (a warning icon when warning is set); true for Yes.
   virtual bool AskYesNo(QWidget* owner, const std::string& text, bool warning) = 0;
 };
@@ -53,6 +55,7 @@ class QtMessageService : public MessageService {
  public:
   explicit QtMessageService(QString caption) : caption_(std::move(caption)) {}
   void ShowMessage(QWidget* owner, const std::string& text) override;
+  void ShowError(QWidget* owner, const std::string& text) override;
   bool AskYesNo(QWidget* owner, const std::string& text, bool warning) override;
 
  private:

@@ -12,7 +12,6 @@ inline constexpr char kReportDocumentName[] = "Moratally";
 inline constexpr char kReportFontFace[] = "Bitstream Vera Sans Mono";
 inline constexpr int kReportLargestPoints = 10;
 inline constexpr int kReportMeasuringPoints = 12;
-inline constexpr char kPrintingErrorMessage[] = "Printing error!";
 
 // Lays out the text (lines ended by CR LF) for the page:
 // - the font size: every line is measured at 12 points, and the size is scaled so that the

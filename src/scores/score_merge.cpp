@@ -1,8 +1,6 @@
 #include "scores/score_merge.h"
 
-#include <functional>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <system_error>
 #include <unordered_set>
@@ -50,38 +48,51 @@ std::string MissingScoreRecords(std::string_view local_text, std::string_view ot
   return missing;
 }
 
-bool AppendMissingRecords(const fs::path& local_file, std::string_view local_text,
-                          std::string_view other_text) {
+FileResult AppendMissingRecords(const fs::path& local_file, std::string_view local_text,
+                                std::string_view other_text) {
   std::string missing = MissingScoreRecords(local_text, other_text);
-  if (missing.empty()) return true;
+  if (missing.empty()) return {};
   char last = local_text.empty() ? '\n' : local_text.back();
   if (last != '\r' && last != '\n') missing.insert(0, "\r\n");
-  return AppendToFile(local_file, missing).ok();
+  return AppendToFile(local_file, missing);
 }
 
-bool MergeScoreFiles(const fs::path& local_file, const fs::path& other_folder,
-                     const std::function<void()>& turn_sync_off) {
+FileResult MergeScoreFiles(const fs::path& local_file, const fs::path& other_folder,
+                           const std::function<void()>& turn_sync_off,
+                           const ScoreFileReader& read) {
   std::error_code ignored;
   fs::create_directories(other_folder, ignored);
   fs::path other_file = other_folder / kScoreFileName;
+  auto read_file = [&read](const fs::path& file) {
+    return read ? read(file) : ReadWholeFile(file, kMaxScoreFileBytes);
+  };
+  auto copy = [&read_file](const fs::path& from, const fs::path& to) -> FileResult {
+    FileValue<std::string> bytes = read_file(from);
+    if (!bytes) return bytes.result();
+    return WriteCopy(from, *bytes, to);
+  };
 
   std::optional<fs::file_time_type> local_time = ModificationTime(local_file);
   std::optional<fs::file_time_type> other_time = ModificationTime(other_file);
-  if (local_time == other_time) return true;
-  if (!local_time) return CopyFileKeepingTime(other_file, local_file);
-  if (!other_time) return CopyFileKeepingTime(local_file, other_file);
+  if (local_time == other_time) return {};
+  if (!local_time) return copy(other_file, local_file);
+  if (!other_time) return copy(local_file, other_file);
 
-  FileValue<std::string> local_text = ReadWholeFile(local_file, kMaxScoreFileBytes);
+  FileValue<std::string> local_text = read_file(local_file);
   if (!local_text) {
     if (turn_sync_off) turn_sync_off();
-    return false;
+    return local_text.result();
   }
-  FileValue<std::string> other_text = ReadWholeFile(other_file, kMaxScoreFileBytes);
-  if (!other_text) return false;
+  // The whole other copy is read before anything is written: a copy that cannot be read to its
+  // end adds nothing.
+  FileValue<std::string> other_text = read_file(other_file);
+  if (!other_text) return other_text.result();
 
-  bool ok = AppendMissingRecords(local_file, *local_text, *other_text);
-  if (*other_time < *local_time) ok = CopyFileKeepingTime(local_file, other_file) && ok;
-  return ok;
+  bool missing_there = !MissingScoreRecords(*other_text, *local_text).empty();
+  if (FileResult appended = AppendMissingRecords(local_file, *local_text, *other_text); !appended)
+    return appended;
+  if (*other_time < *local_time || missing_there) return copy(local_file, other_file);
+  return {};
 }
 
 }  // namespace mx

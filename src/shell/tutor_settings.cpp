@@ -94,9 +94,10 @@ bool SyncSettingsFile(const std::filesystem::path& settings_file,
   std::filesystem::file_time_type cloud_time = TimeOf(cloud_file);
   if (local_time == cloud_time) return true;
   std::filesystem::create_directories(cloud_folder / "MX", error);
-  if (cloud_time < local_time)
-    return CopyFileKeepingTime(settings_file, cloud_file, Durability::kUnsynced);
-  return CopyFileKeepingTime(cloud_file, settings_file, Durability::kUnsynced);
+  if (cloud_time < local_time) {
+    return CopyFileKeepingTime(settings_file, cloud_file, Durability::kUnsynced).ok();
+  }
+  return CopyFileKeepingTime(cloud_file, settings_file, Durability::kUnsynced).ok();
 }
 
 }  // namespace mx

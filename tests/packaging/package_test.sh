@@ -84,7 +84,8 @@ bin="$root/usr/bin"
 check "moralix --version names the version" \
   test "$("$bin/moralix" --version | head -2 | tr '\n' ' ')" = "20190325 25 March 2019 "
 
-check "the package holds the network module" test -f "$root/usr/lib/moralix/mx_http.so"
+check "the package holds the network and printing modules" \
+  sh -c "ls '$root'/usr/lib/*/moralix/mx_http.so '$root'/usr/lib/*/moralix/mx_print.so >/dev/null"
 
 check "the packaged programs find the bonus library" \
   sh -c "MORALIX_DATA='$work/data0' '$bin/mxtool' list | grep -q '^  H01'"

@@ -6,6 +6,7 @@
 
 #include "common/file_io.h"
 #include "common/random.h"
+#include "counting_os_files.h"
 #include "scores/score_record.h"
 #include "temp_folder.h"
 
@@ -29,8 +30,10 @@ class MergeScoreFilesTest : public ::testing::Test {
   std::string Read(const fs::path& file) {
     return ReadWholeFile(file, kMaxScoreFileBytes).value_or("<missing>");
   }
-  bool Merge() {
-    return MergeScoreFiles(local_, other_folder_, [this] { ++sync_turned_off_; });
+  bool Merge(const ScoreFileReader& read = {}) {
+    return MergeScoreFiles(
+               local_, other_folder_, [this] { ++sync_turned_off_; }, read)
+        .ok();
   }
 
   testing::TempFolder temp_;
@@ -86,8 +89,37 @@ TEST_F(MergeScoreFilesTest, MissingRecordsAreAppendedOnceAndOnlyRecords) {
   std::string other_before = Read(other_);
   EXPECT_TRUE(Merge());
   EXPECT_EQ(Read(local_), a + b + c + d + eleven);
-  // The other copy was the newer one and stays as it was.
-  EXPECT_EQ(Read(other_), other_before);
+  // The other copy was the newer one, but lacked b: it now is the local file.
+  EXPECT_EQ(Read(other_), a + b + c + d + eleven);
+}
+
+TEST_F(MergeScoreFilesTest, EachCopyEndsWithEveryRecordOfTheOtherInBothTimeOrders) {
+  for (int local_hours : {0, 2}) {
+    std::string a = Record("A", 1), b = Record("B", 2), c = Record("C", 3), d = Record("D", 4);
+    Write(local_, a + b, local_hours);
+    Write(other_, c + a + d, 1);
+    EXPECT_TRUE(Merge());
+    for (const fs::path& file : {local_, other_}) {
+      std::string text = Read(file);
+      for (const std::string& record : {a, b, c, d}) {
+        EXPECT_NE(text.find(record), std::string::npos) << file << " lacks " << record;
+      }
+    }
+    // Nothing is left to do.
+    std::string local = Read(local_), other = Read(other_);
+    EXPECT_TRUE(Merge());
+    EXPECT_EQ(Read(local_), local);
+    EXPECT_EQ(Read(other_), other);
+  }
+}
+
+TEST_F(MergeScoreFilesTest, ANewerCopyThatLacksNothingStaysAsItIs) {
+  std::string a = Record("A", 1), b = Record("B", 2);
+  Write(local_, a, 0);
+  Write(other_, b + a, 1);
+  EXPECT_TRUE(Merge());
+  EXPECT_EQ(Read(local_), a + b);
+  EXPECT_EQ(Read(other_), b + a);
 }
 
 TEST_F(MergeScoreFilesTest, ALineThatOccursInsideTheLocalTextIsNotAdded) {
@@ -122,6 +154,62 @@ TEST_F(MergeScoreFilesTest, CreatesTheOtherFolder) {
   EXPECT_TRUE(fs::is_directory(other_folder_));
   EXPECT_FALSE(fs::exists(other_));
   EXPECT_FALSE(fs::exists(local_));
+}
+
+// A drive pulled out while its copy is read: the read breaks off with an error, and the
+// student's own file is left as it was, whether records were to be added or the whole file
+// copied back.
+TEST_F(MergeScoreFilesTest, AnOtherCopyThatCannotBeReadToItsEndChangesNothingHere) {
+  std::string a = Record("A", 1), b = Record("B", 2);
+  ScoreFileReader pulled_out = [this](const fs::path& file) -> FileValue<std::string> {
+    if (file == other_) return FileResult(FileError::kUnreadable, file);
+    return ReadWholeFile(file, kMaxScoreFileBytes);
+  };
+  Write(local_, a, 0);
+  Write(other_, b, 1);
+  EXPECT_FALSE(Merge(pulled_out));
+  EXPECT_EQ(Read(local_), a);
+  EXPECT_EQ(Read(other_), b);
+
+  fs::remove(local_);
+  EXPECT_FALSE(Merge(pulled_out));
+  EXPECT_FALSE(fs::exists(local_));
+  EXPECT_EQ(sync_turned_off_, 0);
+}
+
+// The other copy cannot be written (the drive went away, or is full): the local file keeps what
+// it had and gained, and the other copy is not left half written.
+TEST_F(MergeScoreFilesTest, AFailedWriteOfTheOtherCopyLeavesBothFilesWhole) {
+  struct FailingNewFiles : testing::CountingOsFiles {
+    FileResult WriteNewFile(const fs::path& file, std::string_view, fs::perms, bool) override {
+      return FileResult(FileError::kDiskFull, file);
+    }
+  } failing;
+  std::string a = Record("A", 1), b = Record("B", 2);
+  Write(local_, a, 1);
+  Write(other_, b, 0);
+  ScopedOsFiles installed(failing);
+  FileResult merged = MergeScoreFiles(local_, other_folder_, {});
+  EXPECT_EQ(merged.error(), FileError::kDiskFull);
+  EXPECT_EQ(Read(local_), a + b);
+  EXPECT_EQ(Read(other_), b);
+}
+
+// When the local file cannot take the other copy's records, the older other copy is not
+// replaced by the local file: its records would be lost in both places.
+TEST_F(MergeScoreFilesTest, AFailedAppendKeepsTheOtherCopy) {
+  struct FailingAppends : testing::CountingOsFiles {
+    FileValue<std::unique_ptr<AppendFile>> OpenForAppend(const fs::path& file) override {
+      return FileResult(FileError::kDiskFull, file);
+    }
+  } failing;
+  std::string a = Record("A", 1), b = Record("B", 2);
+  Write(local_, a, 1);
+  Write(other_, b, 0);
+  ScopedOsFiles installed(failing);
+  EXPECT_FALSE(Merge());
+  EXPECT_EQ(Read(local_), a);
+  EXPECT_EQ(Read(other_), b);
 }
 
 }  // namespace

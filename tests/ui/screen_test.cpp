@@ -341,16 +341,12 @@ class ScreenTest : public QObject {
     QVERIFY(picker != nullptr);
     picker->reject();
     QTRY_VERIFY(fixture.DialogOnShow() == nullptr);
-    // Items whose dialogs this build lacks are shown disabled, never silently inert.
-    for (int command :
-         {command::kPrint, command::kCapture, command::kViewScores, command::kCopyScores}) {
-      QVERIFY2(fixture.Action(command) != nullptr, std::to_string(command).c_str());
-      QVERIFY2(!fixture.Action(command)->isEnabled(), std::to_string(command).c_str());
-    }
+    // Every command of the menus works now.
     for (int command :
          {command::kCloudSync, command::kUpdate, command::kHelp, command::kSupplements,
           command::kNews, command::kBooks, command::kAbout, command::kSounds, command::kColours,
-          command::kFont, command::kQuotes, command::kToolbar}) {
+          command::kFont, command::kQuotes, command::kToolbar, command::kPrint, command::kCapture,
+          command::kViewScores, command::kCopyScores}) {
       QVERIFY2(fixture.Action(command)->isEnabled(), std::to_string(command).c_str());
     }
     // A build without web sites hides what leads to them.

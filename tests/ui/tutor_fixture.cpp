@@ -10,6 +10,7 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "tutoring/answer_selection.h"
+#include "ui/common/print_back_end.h"
 #include "ui/moralix/menu_bar.h"
 #include "ui/moralix/screen_view.h"
 #include "ui/moralix/tutor_dialog_host.h"
@@ -47,6 +48,46 @@ const char kSmallSet[] =
     "fb\n"
     ". Answer C\n"
     "fc\n";
+
+namespace {
+
+// A printer dialog that ends as the test asks; a chosen printer writes a PDF file.
+class TestChooser : public ui::PrinterChooser {
+ public:
+  explicit TestChooser(TestPrintSessions& sessions) : sessions_(sessions) {}
+  ui::PrinterChoice Choose(QPrinter& printer, QWidget* owner) override {
+    if (sessions_.choice != ui::PrinterChoice::kChosen) return sessions_.choice;
+    ui::PdfFileChooser pdf(sessions_.pdf_path);
+    ui::PrinterChoice chosen = pdf.Choose(printer, owner);
+    printer.setCopyCount(sessions_.copies_asked);
+    return chosen;
+  }
+
+ private:
+  TestPrintSessions& sessions_;
+};
+
+class TestSession : public ui::QtPrintSession {
+ public:
+  explicit TestSession(TestPrintSessions& sessions)
+      : QtPrintSession(std::make_unique<TestChooser>(sessions)), sessions_(sessions) {}
+  bool Print(const PrintDocument& document, const QString& name) override {
+    ++sessions_.printed;
+    sessions_.printer_copies = printer().copyCount();
+    sessions_.document_name = name;
+    return QtPrintSession::Print(document, name);
+  }
+
+ private:
+  TestPrintSessions& sessions_;
+};
+
+}  // namespace
+
+std::unique_ptr<ui::PrintSession> TestPrintSessions::Open() {
+  ++opened;
+  return std::make_unique<TestSession>(*this);
+}
 
 TutorFixture::TutorFixture() {
   qputenv("MORALIX_SEED", "11");
@@ -90,7 +131,7 @@ ui::MainWindow& TutorFixture::Open(const std::vector<std::string>& arguments, bo
   window_ = std::make_unique<ui::MainWindow>(
       std::move(tutor),
       ui::TutorServices{messages, urls, programs,
-                        speech_output != nullptr ? *speech_output : speech, http, *audio_output});
+                        speech_output != nullptr ? *speech_output : speech, http, *audio_output, printer, drives});
   window_->show();
   if (!QTest::qWaitForWindowExposed(window_.get())) qWarning("the main window was not exposed");
   window_->activateWindow();

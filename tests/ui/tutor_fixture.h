@@ -13,7 +13,10 @@
 #include "desktop_home.h"
 #include "online/sites.h"
 #include "platform/fake_services.h"
+#include "platform/mount_monitor.h"
 #include "platform/network_http_client.h"
+#include "ui/common/print_service.h"
+#include "ui/moralix/field_printer.h"
 #include "ui/moralix/main_window.h"
 #include "ui/moralix/screen_view.h"
 
@@ -24,6 +27,22 @@ class QToolButton;
 // for the window tests. Its helpers read what the window shows: the title bar, the screen, the
 // menus and the dialog on show.
 namespace mx::testing {
+
+// Printing for window tests: each print asks this object how the printer dialog ends; a chosen
+// printer is a PDF file with the given number of copies asked for. It notes what the printer
+// was set to make when the document was drawn.
+class TestPrintSessions : public ui::PrintSessions {
+ public:
+  std::unique_ptr<ui::PrintSession> Open() override;
+
+  ui::PrinterChoice choice = ui::PrinterChoice::kCancelled;
+  QString pdf_path;
+  int copies_asked = 1;
+  int opened = 0;
+  int printed = 0;
+  int printer_copies = 0;  // the printer's own copy count when the document was drawn
+  QString document_name;
+};
 
 class TutorFixture {
  public:
@@ -45,6 +64,8 @@ class TutorFixture {
   // The private home (its Desktop, .config ...).
   std::filesystem::path home() const { return home_->home(); }
   const std::filesystem::path& base_folder() const { return base_folder_; }
+  // The desktop of the test's own home.
+  std::filesystem::path desktop() const { return home_->desktop(); }
   std::string ReadDataFile(const std::string& name) const;
 
   // What the window shows.
@@ -90,8 +111,12 @@ class TutorFixture {
   platform::RecordingSpeech speech;
   platform::Speech* speech_output = nullptr;  // a real voice in place of the recording one
   platform::RecordingAudioOutput audio;
-  platform::AudioOutput* audio_output = &audio;  // a test may put the real output here
-  std::vector<std::string> ready_settings;       // more lines for OpenReady's MX.ini
+  platform::AudioOutput* audio_output = &audio;       // a test may put the real output here
+  std::vector<std::string> ready_settings;            // more lines for OpenReady's MX.ini
+  platform::RecordingMessageService print_questions;  // the printing unit's own questions
+  TestPrintSessions printing;
+  ui::FieldPrinter printer{printing, print_questions};
+  platform::ManualMountMonitor drives;
   bool shift_held = false;
   bool screen_reader = false;  // a screen reader runs when the window opened next starts
   QString copies_folder;       // where the running copies find each other

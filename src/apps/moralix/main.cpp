@@ -16,6 +16,7 @@
 #include "platform/audio.h"
 #include "platform/file_types.h"
 #include "platform/http_client.h"
+#include "platform/mount_monitor.h"
 #include "platform/paths.h"
 #include "platform/services.h"
 #include "platform/speech.h"
@@ -23,11 +24,15 @@
 #include "platform/version_query.h"
 #include "platform/volumes.h"
 #include "shell/command_line.h"
+#include "shell/field_printing.h"
 #include "ui/common/exit_after_paint.h"
+#include "ui/common/print_service.h"
 #include "ui/common/program_fonts.h"
 #include "ui/common/program_style.h"
+#include "ui/moralix/field_printer.h"
 #include "ui/moralix/main_window.h"
 #include "ui/moralix/network_dialog.h"
+#include "ui/moralix/score_view.h"
 
 int RunTutor(int argc, char** argv) {
   if (mx::platform::AnswerVersionQuery(argc, argv)) return 0;
@@ -44,11 +49,24 @@ int RunTutor(int argc, char** argv) {
   mx::StartupArguments parsed = mx::ParseCommandLine(arguments);
   mx::ui::RegisterProgramFonts();
 
+  mx::platform::QtMessageService messages(QStringLiteral("Moralix"));
+  mx::platform::QtMessageService print_questions(
+      mx::platform::ToQString(mx::kPrintQuestionCaption));
+  mx::platform::DesktopUrlOpener urls;
+  mx::platform::DetachedProgramLauncher programs;
+  // Silent until the window tells it when auditory mode is on.
+  mx::platform::LoadableSpeechEngine voice;
+  mx::platform::VoiceSpeech speech(voice);
+  mx::ui::ModulePrintSessions print_sessions;
+  mx::ui::FieldPrinter printer(print_sessions, print_questions);
+
   if (parsed.score_view) {
-    std::fprintf(stderr,
-                 "moralix: showing a score file on its own needs the scores dialog, which this "
-                 "build does not have yet; open the file with \"mxtool score check\".\n");
-    return 2;
+    // Only the scores of that file, in the file's own folder, as it was given.
+    QString score_file = QFileInfo(QApplication::arguments().at(1)).absoluteFilePath();
+    QApplication::setQuitOnLastWindowClosed(false);
+    mx::ui::ScoreView view(mx::platform::ToPath(score_file), {messages, urls, speech, printer});
+    view.Exec();
+    return 0;
   }
 
   QString program_path = QApplication::applicationFilePath();
@@ -62,14 +80,11 @@ int RunTutor(int argc, char** argv) {
   }
   mx::DataFolderChoice data = mx::ChooseDataFolder(mx::DataFolderInputsFromEnvironment(), context);
 
-  mx::platform::QtMessageService messages(QStringLiteral("Moralix"));
-  mx::platform::DesktopUrlOpener urls;
-  mx::platform::DetachedProgramLauncher programs;
-  mx::platform::LoadableSpeechEngine voice;
-  mx::platform::VoiceSpeech speech(voice);
   // Loaded on the first sound, so that the start is not slowed; destroyed after the window, so
   // music still playing ends with the program.
   mx::platform::LazyAudioOutput audio;
+  mx::platform::SystemMountMonitor drives(
+      mx::platform::SystemMountMonitor::ImagesAllowedByEnvironment());
 
   mx::ui::TutorStart start;
   start.session.arguments = parsed;
@@ -80,7 +95,8 @@ int RunTutor(int argc, char** argv) {
   start.session.sites = mx::ConfiguredSites();
   mx::platform::LoadableHttpClient http;
 
-  mx::ui::MainWindow window(std::move(start), {messages, urls, programs, speech, http, audio});
+  mx::ui::MainWindow window(std::move(start),
+                            {messages, urls, programs, speech, http, audio, printer, drives});
   speech.SetAudible([&window] { return mx::VoiceAudible(window.session().auditory()); });
   mx::ui::ExitAfterPaint exit_after_paint(&window);
   exit_after_paint.InstallWhenAsked();

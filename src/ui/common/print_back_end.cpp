@@ -142,4 +142,10 @@ FileResult SavePdfFile(const QString& path,
   return WriteFileAtomically(platform::ToPath(path), *bytes);
 }
 
+int QtPrintSession::TakeCopies() {
+  int copies = job_.copies();
+  job_.printer().setCopyCount(1);
+  return copies;
+}
+
 }  // namespace mx::ui

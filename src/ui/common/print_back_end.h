@@ -9,6 +9,7 @@
 #include "common/file_result.h"
 #include "common/print_page.h"
 #include "common/text_measurer.h"
+#include "ui/common/print_service.h"
 
 class QWidget;
 class QPaintDevice;
@@ -40,13 +41,6 @@ QFont PrintFont(std::string_view face, int pixel_height);
 
 // How a print job ended.
 enum class PrintOutcome { kPrinted, kCancelled, kNoPrinter, kFailed };
-
-// How the choice of a printer ended.
-enum class PrinterChoice {
-  kChosen,
-  kCancelled,  // the teacher cancelled the printer dialog
-  kNoPrinter,  // the dialog was confirmed, but no printer can be used
-};
 
 // Chooses where a document goes: the printer dialog, or a PDF file.
 class PrinterChooser {
@@ -114,5 +108,24 @@ PrintOutcome RunPrintJob(PrinterChooser& chooser, QWidget* owner,
 // printing or writing failed, with the cause.
 FileResult SavePdfFile(const QString& path,
                        const std::function<PrintOutcome(PrinterChooser& chooser)>& print);
+
+// A print session on a print job, as the tutor's printing uses it (and its module makes).
+class QtPrintSession : public PrintSession {
+ public:
+  explicit QtPrintSession(std::unique_ptr<PrinterChooser> chooser) : chooser_(std::move(chooser)) {}
+
+  PrinterChoice Choose(QWidget* owner) override { return job_.Choose(*chooser_, owner); }
+  PrintPage page() const override { return job_.page(); }
+  int TakeCopies() override;
+  TextMeasurer& measurer() override { return job_.measurer(); }
+  bool Print(const PrintDocument& document, const QString& name) override {
+    return job_.Print(document, name);
+  }
+  QPrinter& printer() { return job_.printer(); }
+
+ private:
+  std::unique_ptr<PrinterChooser> chooser_;
+  PrintJob job_;
+};
 
 }  // namespace mx::ui

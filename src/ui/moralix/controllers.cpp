@@ -7,6 +7,8 @@
 #include "ui/moralix/kept_runs_controller.h"
 #include "ui/moralix/online_controller.h"
 #include "ui/moralix/preferences_controller.h"
+#include "ui/moralix/print_controller.h"
+#include "ui/moralix/scores_controller.h"
 #include "ui/moralix/sound_controller.h"
 #include "ui/moralix/tools_controller.h"
 
@@ -24,6 +26,8 @@ std::vector<std::unique_ptr<FeatureController>> MakeControllers(TutorContext& co
   controllers.push_back(std::make_unique<OnlineController>(context));
   controllers.push_back(std::make_unique<SoundController>(context));
   controllers.push_back(std::make_unique<AppearanceController>(context));
+  controllers.push_back(std::make_unique<ScoresController>(context));
+  controllers.push_back(std::make_unique<PrintController>(context));
   return controllers;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/audio.h"
 #include "platform/http_client.h"
+#include "platform/mount_monitor.h"
 #include "platform/services.h"
 #include "shell/tutor_session.h"
 
@@ -20,13 +21,17 @@ struct TutorStart {
   std::function<bool()> screen_reader_running;
 };
 
+class FieldPrinter;
+
 struct TutorServices {
   platform::MessageService& messages;
   platform::UrlOpener& urls;
   platform::ProgramLauncher& programs;
   platform::Speech& speech;
-  platform::HttpClient& http;    // the web client (update check, documents)
-  platform::AudioOutput& audio;  // sound effects and music
+  platform::HttpClient& http;      // the web client (update check, documents)
+  platform::AudioOutput& audio;    // sound effects and music
+  FieldPrinter& printer;           // the printing unit
+  platform::MountMonitor& drives;  // flash drives plugged in and pulled out
 };
 
 }  // namespace mx::ui
