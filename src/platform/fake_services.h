@@ -5,6 +5,7 @@
 
 #include "platform/audio.h"
 #include "platform/services.h"
+#include "platform/speech.h"
 
 // Services for tests: they record what the program asked for and return at once.
 namespace mx::platform {
@@ -51,8 +52,33 @@ class RecordingSpeech : public Speech {
  public:
   void Speak(const std::string& text) override { spoken.push_back(text); }
   void StopSpeaking() override { ++stops; }
+  void Configure(double new_rate, const QString& new_voice) override {
+    rate = new_rate;
+    voice = new_voice;
+  }
+  QStringList Voices() override { return voices; }
   std::vector<std::string> spoken;
   int stops = 0;
+  double rate = 0;
+  QString voice;
+  QStringList voices = {QStringLiteral("Anna"), QStringLiteral("Ben")};
+};
+
+// An engine that records what it was told to say.
+class RecordingSpeechEngine : public SpeechEngine {
+ public:
+  void Say(const QString& text) override { said.push_back(text); }
+  void Stop() override { ++stops; }
+  void Configure(double new_rate, const QString& new_voice) override {
+    rate = new_rate;
+    voice = new_voice;
+  }
+  QStringList Voices() override { return {}; }
+  QString EngineName() override { return QStringLiteral("recording"); }
+  QStringList said;
+  int stops = 0;
+  double rate = 0;
+  QString voice;
 };
 
 // Remembers what was played; music "plays" until stopped.

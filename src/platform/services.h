@@ -38,13 +38,16 @@ class ProgramLauncher {
                      const QString& working_folder) = 0;
 };
 
-// The speech output for auditory mode. This build has no voice: prompts are composed and handed
-// over, and the silent implementation drops them.
+// The speech hooks of auditory mode: every prompt is composed and handed to Speak (Windows-1252
+// text); the implementation decides whether it is heard (platform/speech.h).
 class Speech {
  public:
   virtual ~Speech() = default;
   virtual void Speak(const std::string& text) = 0;
   virtual void StopSpeaking() = 0;
+  // The voice: rate -1.0 (slow) .. 1.0 (fast), and a name from Voices() (empty: the default).
+  virtual void Configure(double /*rate*/, const QString& /*voice*/) {}
+  virtual QStringList Voices() { return {}; }
 };
 
 // The real services.
@@ -68,12 +71,6 @@ class DetachedProgramLauncher : public ProgramLauncher {
  public:
   bool Start(const QString& program, const QStringList& arguments,
              const QString& working_folder) override;
-};
-
-class SilentSpeech : public Speech {
- public:
-  void Speak(const std::string&) override {}
-  void StopSpeaking() override {}
 };
 
 }  // namespace mx::platform

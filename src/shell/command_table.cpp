@@ -68,12 +68,17 @@ constexpr CommandInfo kCommands[] = {
     {c::kAuditoryHelp, "Auditory &help message\tAlt+2",
      "Simplified auditory instructions for how to use Moralix"},
     {c::kReadProblem, "&Read current problem\tAlt+3 or ESC"},
-    {c::kAuditoryFlag, "&Automatically read problems\tAlt+4",
-     "Turn on or off automatic reading of problems - for the visually impaired or for variety"},
+    {c::kAuditoryFlag,
+     "&Automatically read problems\tAlt+4",
+     "Turn on or off automatic reading of problems - for the visually impaired or for variety",
+     kAlways,
+     {},
+     true},
     {c::kRepeatMessage, "Re&peat last message\tAlt+0"},
     {c::kSofter, "&Softer\tAlt+-"},
     {c::kLouder, "&Louder\tAlt++"},
     {c::kVolumeControl, "&Volume control...\tAlt+backspace"},
+    {c::kVoiceSettings, "Voice &settings...", "Change how fast and in which voice Moralix reads"},
     // The readings menu.
     {c::kStartProblems, "", "Skip further readings and start the problems"},
     // Sent by the installer.
@@ -88,17 +93,13 @@ const CommandInfo* FindExactly(int id) {
 }
 
 constexpr Accelerator kAccelerators[] = {
-    {"Alt+5", c::kLoadSet},
-    {"Alt+Num+5", c::kLoadSet},
-    {"Alt+6", c::kName},
-    {"Alt+Num+6", c::kName},
-    {"Alt+7", c::kSounds},
-    {"Alt+Num+7", c::kSounds},
-    {"Alt+8", c::kViewScores},
-    {"Alt+Num+8", c::kViewScores},
-    {"Alt+0", c::kRepeatMessage},
-    {"Alt+4", c::kAuditoryFlag},
-    {"F1", c::kHelp},
+    {"Alt+5", c::kLoadSet},       {"Alt+Num+5", c::kLoadSet},
+    {"Alt+6", c::kName},          {"Alt+Num+6", c::kName},
+    {"Alt+7", c::kSounds},        {"Alt+Num+7", c::kSounds},
+    {"Alt+8", c::kViewScores},    {"Alt+Num+8", c::kViewScores},
+    {"Alt+0", c::kRepeatMessage}, {"Alt+1", c::kAuditoryMenu},
+    {"Alt+2", c::kAuditoryHelp},  {"Alt+3", c::kReadProblem},
+    {"Alt+4", c::kAuditoryFlag},  {"F1", c::kHelp},
 };
 
 // The position of the readings menu on a menu bar without toolbar buttons.

@@ -68,6 +68,9 @@ ShellEffects TutorSession::Open() {
   }
   options_ = LoadTutorSettings(settings_);
   identity_ = options_.identity;
+  auditory_.automatic_reading = settings_.ReadSetting(key::kAudhelp, "0") == "1";
+  voice_ = LoadVoiceSettings(settings_);
+  auditory_.voice_with_reader = voice_.reader == ReaderChoice::kVoiceSpeaks;
   WriteStartRecord(settings_, start_.program_path.string(), start_.data_folder.string(),
                    start_.arguments.parameters);
   // A missing cloud folder switches syncing off without a word.
@@ -84,6 +87,10 @@ ShellEffects TutorSession::Open() {
 
 ShellEffects TutorSession::BeginStartup() {
   ShellEffects effects = {Make(ShellEffect::Kind::kLoadFontSettings)};
+  // A first run: a student who cannot see the screen hears how to have it read.
+  if (identity_.last.empty()) {
+    effects.push_back(Make(ShellEffect::Kind::kSpeak, std::string(kAuditoryHint)));
+  }
   if (start_.arguments.direct_start) {
     Append(effects, AfterLastUser());
     return effects;
@@ -154,6 +161,7 @@ ShellEffects TutorSession::StepDone(StartupStep step) {
       if (run_.loaded()) return FileArgumentOpened(false);
       return {Make(ShellEffect::Kind::kOpenFileArgument, start_.arguments.file_argument)};
     case StartupStep::kUpdateCheck:
+    case StartupStep::kScreenReader:
       break;
   }
   return {};
@@ -193,6 +201,9 @@ ShellEffects TutorSession::FileArgumentOpened(bool screen_empty) {
   if (screen_empty) {
     effects.push_back(Make(ShellEffect::Kind::kShowStartScreen, std::string(kMenuBarOverview)));
     effects.push_back(Make(ShellEffect::Kind::kSetTitle, std::string(kStartScreenTitle)));
+  }
+  if (auditory_.screen_reader && voice_.reader == ReaderChoice::kNotAsked) {
+    effects.push_back(Step(StartupStep::kScreenReader));
   }
   effects.push_back(Make(ShellEffect::Kind::kSpeakInstructions));
   effects.push_back(Make(ShellEffect::Kind::kStartupFinished));
@@ -241,6 +252,7 @@ std::vector<MenuText> TutorSession::MenuTexts() const {
       {command::kBalloons, BalloonsMenuText(options_.balloons), options_.balloons},
       {command::kCloudSync, std::nullopt, options_.syncing},
       {command::kAskBeforeLeaving, std::nullopt, options_.leave_exercise == LeavePreference::kAsk},
+      {command::kAuditoryFlag, std::nullopt, auditory_.automatic_reading},
   };
 }
 
@@ -274,11 +286,18 @@ ShellEffects TutorSession::ToggleAutomaticReading() {
   bool was_on = auditory_.automatic_reading;
   auditory_.automatic_reading = !was_on;
   settings_.WriteSetting(key::kAudhelp, auditory_.automatic_reading ? "1" : "0");
-  return {Make(ShellEffect::Kind::kSpeak, AutomaticReadingToggleMessage(was_on, identity_))};
+  return {Make(ShellEffect::Kind::kSpeak, AutomaticReadingToggleMessage(was_on, identity_)),
+          Make(ShellEffect::Kind::kMenuTextsChanged)};
 }
 
 std::string TutorSession::RepeatedMessage() const {
   return auditory_.last_spoken.empty() ? auditory_.screen_message : auditory_.last_spoken;
+}
+
+void TutorSession::StoreVoice(const VoiceSettings& voice) {
+  voice_ = voice;
+  auditory_.voice_with_reader = voice_.reader == ReaderChoice::kVoiceSpeaks;
+  StoreVoiceSettings(settings_, voice_);
 }
 
 bool TutorSession::DrawRandomColours() {

@@ -17,6 +17,7 @@
 #include "shell/kept_runs.h"
 #include "shell/settings.h"
 #include "shell/tutor_settings.h"
+#include "shell/voice_settings.h"
 #include "tutoring/auditory.h"
 #include "tutoring/exercise_run.h"
 
@@ -50,6 +51,7 @@ enum class StartupStep {
   kQuotes,        // the first run's quotes dialog
   kResumeOffer,   // the offer to take up the exercise the student kept for later
   kUpdateCheck,   // the automatic update check (not after a direct start)
+  kScreenReader,  // a screen reader runs: ask once whether the program's voice speaks too
 };
 
 struct ShellEffect {
@@ -151,6 +153,11 @@ class TutorSession {
   AuditoryState& auditory() { return auditory_; }
   const AuditoryState& auditory() const { return auditory_; }
   std::string RepeatedMessage() const;
+  // Whether a screen reader was running at start (told by the window before BeginStartup).
+  void SetScreenReaderRunning(bool running) { auditory_.screen_reader = running; }
+  // The voice's rate and name, and the student's choice beside a screen reader; stored at once.
+  const VoiceSettings& voice() const { return voice_; }
+  void StoreVoice(const VoiceSettings& voice);
 
   // The colours of the screen and the dialogs; a random scheme draws new ones (true when it
   // did).
@@ -220,6 +227,7 @@ class TutorSession {
   TutorSettings options_;
   Identity identity_;
   AuditoryState auditory_;
+  VoiceSettings voice_;
   Random random_;
   ExerciseRun run_;
   KeptRuns kept_runs_;

@@ -45,6 +45,8 @@ std::string Show(const ShellEffect& effect) {
           return "step resume offer";
         case StartupStep::kUpdateCheck:
           return "step update check";
+        case StartupStep::kScreenReader:
+          return "step screen reader";
       }
       break;
     case Kind::kShowStartScreen:
@@ -233,14 +235,60 @@ TEST_F(SessionTest, MenuTextsAndToggles) {
   EXPECT_EQ(Shown(session.ToggleBalloons()), (Lines{"menu texts"}));
   EXPECT_EQ(text(command::kBalloons), "&Help balloons: off");
   EXPECT_TRUE(Contains(Ini(), "Balloons=0\r\n"));
-  EXPECT_EQ(Shown(session.ToggleAutomaticReading()),
-            (Lines{"speak " + AutomaticReadingToggleMessage(false, {"Ann", "Smith"})}));
+  auto checked = [&] {
+    for (const MenuText& item : session.MenuTexts()) {
+      if (item.command == command::kAuditoryFlag) return item.checked;
+    }
+    return false;
+  };
+  // Toggling twice restores the flag; each toggle stores it and speaks its message.
+  EXPECT_EQ(
+      Shown(session.ToggleAutomaticReading()),
+      (Lines{"speak " + AutomaticReadingToggleMessage(false, {"Ann", "Smith"}), "menu texts"}));
   EXPECT_TRUE(session.auditory().automatic_reading);
+  EXPECT_TRUE(checked());
   EXPECT_TRUE(Contains(Ini(), "Audhelp=1\r\n"));
-  session.auditory().screen_message = "screen";
-  EXPECT_EQ(session.RepeatedMessage(), "screen");
-  session.auditory().last_spoken = "prompt";
-  EXPECT_EQ(session.RepeatedMessage(), "prompt");
+  EXPECT_TRUE(Open({}).auditory().automatic_reading);  // read back at the next start
+  EXPECT_EQ(
+      Shown(session_->ToggleAutomaticReading()),
+      (Lines{"speak " + AutomaticReadingToggleMessage(true, {"Ann", "Smith"}), "menu texts"}));
+  EXPECT_FALSE(session_->auditory().automatic_reading);
+  EXPECT_TRUE(Contains(Ini(), "Audhelp=0\r\n"));
+  session_->ToggleAutomaticReading();
+  session_->auditory().screen_message = "screen";
+  EXPECT_EQ(session_->RepeatedMessage(), "screen");
+  session_->auditory().last_spoken = "prompt";
+  EXPECT_EQ(session_->RepeatedMessage(), "prompt");
+}
+
+TEST_F(SessionTest, AFirstRunStartsWithTheSpokenHint) {
+  EXPECT_EQ(
+      Shown(Open({}).BeginStartup()),
+      (Lines{"load font", "speak " + std::string(kAuditoryHint), "ask last user", "draw title"}));
+}
+
+TEST_F(SessionTest, AScreenReaderAsksOnceWhetherTheVoiceSpeaksBesideIt) {
+  WriteIni("First name=Ann\r\nLast name=Smith\r\nSpeechRate=25\r\n");
+  TutorSession& session = Open({});
+  EXPECT_EQ(session.voice().rate, kFastestSpeechRate);  // out of range: limited
+  session.SetScreenReaderRunning(true);
+  session.auditory().automatic_reading = true;
+  EXPECT_FALSE(VoiceAudible(session.auditory()));
+  ShellEffects effects = session.FileArgumentOpened(false);
+  EXPECT_EQ(Shown(effects).front(), "step screen reader");
+  VoiceSettings voice = session.voice();
+  voice.reader = ReaderChoice::kVoiceSpeaks;
+  voice.voice = "Anna";
+  session.StoreVoice(voice);
+  EXPECT_TRUE(VoiceAudible(session.auditory()));
+  for (std::string_view line : {"SpeechRate=10\r\n", "SpeechVoice=Anna\r\n", "ReaderVoice=1\r\n"}) {
+    EXPECT_TRUE(Contains(Ini(), std::string(line))) << line;
+  }
+  // Asked: not again.
+  TutorSession& again = Open({});
+  again.SetScreenReaderRunning(true);
+  EXPECT_EQ(Shown(again.FileArgumentOpened(false)).front(), "speak instructions");
+  EXPECT_TRUE(again.auditory().voice_with_reader);
 }
 
 TEST_F(SessionTest, DisplayOptionsAreTriedThenKeptOrRestored) {

@@ -41,5 +41,47 @@ TEST(Auditory, ToggleMessages) {
             std::string::npos);
 }
 
+TEST(Auditory, VoiceIsHeardOnlyInAuditoryModeAndBesideAReaderByChoice) {
+  struct Case {
+    bool automatic_reading, forced, screen_reader, voice_with_reader, audible;
+  } cases[] = {
+      {false, false, false, false, false}, {true, false, false, false, true},
+      {false, true, false, false, true},   {true, false, true, false, false},
+      {false, true, true, false, false},   {true, false, true, true, true},
+  };
+  for (const Case& c : cases) {
+    AuditoryState state;
+    state.automatic_reading = c.automatic_reading;
+    state.forced = c.forced;
+    state.screen_reader = c.screen_reader;
+    state.voice_with_reader = c.voice_with_reader;
+    EXPECT_EQ(VoiceAudible(state), c.audible)
+        << c.automatic_reading << c.forced << c.screen_reader << c.voice_with_reader;
+  }
+}
+
+TEST(Auditory, SpeechTextReadsNaturally) {
+  struct Case {
+    std::string_view text, spoken;
+  } cases[] = {
+      // Typographic Windows-1252 characters.
+      {"\x93"
+       "Duty\x94 isn\x92t \x91good\x92\x97Kant\x85",
+       "\"Duty\" isn't 'good', Kant..."},
+      {"Pages 3\x96"
+       "5 \x96 see\xA0them",
+       "Pages 3 to 5, see them."},
+      // A problem: answers by number, no tabs, the rule line and its hint after it.
+      {"Which is right?\r\n\r\n \t {1} \tKant\r\n \t {2} \tMill\r\n\r\n"
+       "Your answer?\r\n------------------------------\r\nTO ANSWER: Point-&-click or type.",
+       "Which is right?\n1. Kant.\n2. Mill.\nYour answer?\nTO ANSWER: Point-and-click or type."},
+      // Judged answers say their marks; the next-problem action and a "{0}" inside a line.
+      {"Q\r\n>\t {1} \tYes\r\nx\t {2} \tNo\r\n\r\n \t {0} \tGo on (type {0})",
+       "Q.\n1, right answer. Yes.\n2, wrong answer. No.\n0. Go on (type 0)."},
+      {"\r\n\r\n", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SpeechText(c.text), c.spoken) << c.text;
+}
+
 }  // namespace
 }  // namespace mx

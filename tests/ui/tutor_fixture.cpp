@@ -127,9 +127,11 @@ ui::MainWindow& TutorFixture::Open(const std::vector<std::string>& arguments, bo
   tutor.session.sites = sites;
   tutor.copies_folder = copies_folder;
   tutor.shift_held = [this] { return shift_held; };
+  tutor.screen_reader_running = [this] { return screen_reader; };
   window_ = std::make_unique<ui::MainWindow>(
       std::move(tutor),
-      ui::TutorServices{messages, urls, programs, speech, http, *audio_output, printer, drives});
+      ui::TutorServices{messages, urls, programs,
+                        speech_output != nullptr ? *speech_output : speech, http, *audio_output, printer, drives});
   window_->show();
   if (!QTest::qWaitForWindowExposed(window_.get())) qWarning("the main window was not exposed");
   window_->activateWindow();

@@ -109,6 +109,7 @@ class TutorFixture {
   SiteTable sites;  // the web sites of the window opened next
   platform::RecordingProgramLauncher programs;
   platform::RecordingSpeech speech;
+  platform::Speech* speech_output = nullptr;  // a real voice in place of the recording one
   platform::RecordingAudioOutput audio;
   platform::AudioOutput* audio_output = &audio;       // a test may put the real output here
   std::vector<std::string> ready_settings;            // more lines for OpenReady's MX.ini
@@ -117,7 +118,8 @@ class TutorFixture {
   ui::FieldPrinter printer{printing, print_questions};
   platform::ManualMountMonitor drives;
   bool shift_held = false;
-  QString copies_folder;  // where the running copies find each other
+  bool screen_reader = false;  // a screen reader runs when the window opened next starts
+  QString copies_folder;       // where the running copies find each other
 
  private:
   QTemporaryDir folder_;

@@ -19,6 +19,7 @@
 #include "platform/mount_monitor.h"
 #include "platform/paths.h"
 #include "platform/services.h"
+#include "platform/speech.h"
 #include "platform/text.h"
 #include "platform/version_query.h"
 #include "platform/volumes.h"
@@ -53,7 +54,9 @@ int RunTutor(int argc, char** argv) {
       mx::platform::ToQString(mx::kPrintQuestionCaption));
   mx::platform::DesktopUrlOpener urls;
   mx::platform::DetachedProgramLauncher programs;
-  mx::platform::SilentSpeech speech;
+  // Silent until the window tells it when auditory mode is on.
+  mx::platform::LoadableSpeechEngine voice;
+  mx::platform::VoiceSpeech speech(voice);
   mx::ui::ModulePrintSessions print_sessions;
   mx::ui::FieldPrinter printer(print_sessions, print_questions);
 
@@ -94,6 +97,7 @@ int RunTutor(int argc, char** argv) {
 
   mx::ui::MainWindow window(std::move(start),
                             {messages, urls, programs, speech, http, audio, printer, drives});
+  speech.SetAudible([&window] { return mx::VoiceAudible(window.session().auditory()); });
   mx::ui::ExitAfterPaint exit_after_paint(&window);
   exit_after_paint.InstallWhenAsked();
   window.show();

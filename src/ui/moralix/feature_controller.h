@@ -48,9 +48,10 @@ class FeatureController : public QObject {
   TutorContext& context() const { return context_; }
 
   // Opens a dialog without blocking (window-modal); it is deleted once closed, after finished
-  // has run with its result.
+  // has run with its result. Speech still going on stops first.
   template <typename Dialog>
   void OpenDialog(Dialog* dialog, std::function<void(Dialog&, int result)> finished = {}) {
+    context_.services.speech.StopSpeaking();
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &QDialog::finished, this, [dialog, finished](int result) {
       if (finished) finished(*dialog, result);

@@ -24,9 +24,9 @@ LastUserDialog::LastUserDialog(DialogHost& host, const Identity& identity, QWidg
   text->setWordWrap(true);
   text->setAlignment(Qt::AlignCenter);
   text->setMinimumWidth(420);
-  yes_ = new QPushButton(QStringLiteral("&YES"), this);
-  if (identity.known()) no_ = new QPushButton(QStringLiteral("&NO"), this);
-  quit_ = new QPushButton(QStringLiteral("&Quit MX"), this);
+  yes_ = NamedButton(QStringLiteral("&YES"), this);
+  if (identity.known()) no_ = NamedButton(QStringLiteral("&NO"), this);
+  quit_ = NamedButton(QStringLiteral("&Quit MX"), this);
   yes_->setDefault(true);
   connect(yes_, &QPushButton::clicked, this, [this] { Answered(Answer::kYes); });
   if (no_ != nullptr) connect(no_, &QPushButton::clicked, this, [this] { Answered(Answer::kNo); });

@@ -8,6 +8,7 @@
 #include "content/bonus_library.h"
 #include "content/builtin_resources.h"
 #include "platform/other_copies.h"
+#include "platform/speech.h"
 #include "ui/common/geometry.h"
 #include "ui/moralix/command_registry.h"
 #include "ui/moralix/controllers.h"
@@ -71,6 +72,8 @@ MainWindow::MainWindow(TutorStart start, TutorServices services)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::Start() {
+  session_.SetScreenReaderRunning(start_.screen_reader_running ? start_.screen_reader_running()
+                                                               : platform::ScreenReaderRunning());
   player_->Play(session_.BeginStartup());
 }
 

@@ -17,6 +17,15 @@ namespace {
 
 constexpr const char* kKeyRows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
 
+// What a screen reader calls an on-screen key.
+QString KeyName(const QString& caption) {
+  if (caption == QStringLiteral("<del")) return QStringLiteral("Delete");
+  if (caption == QStringLiteral("<-")) return QStringLiteral("Left");
+  if (caption == QStringLiteral("->")) return QStringLiteral("Right");
+  if (caption == QStringLiteral("cap")) return QStringLiteral("Capitals");
+  return QStringLiteral("Letter %1").arg(caption);
+}
+
 }  // namespace
 
 NameField::NameField(QWidget* parent) : QLineEdit(parent) {
@@ -41,6 +50,10 @@ NameDialog::NameDialog(DialogHost& host, Identity stored,
   first_->setObjectName(QStringLiteral("first"));
   last_->setObjectName(QStringLiteral("last"));
   remembered_ = first_;
+  first_->setAccessibleName(QStringLiteral("First name"));
+  last_->setAccessibleName(QStringLiteral("Last name"));
+  first_->setAccessibleDescription(QStringLiteral("Up to ten letters; Tab goes to the last name"));
+  last_->setAccessibleDescription(QStringLiteral("Up to ten letters; Enter finishes"));
 
   auto* fields = new QGridLayout;
   fields->addWidget(new QLabel(QStringLiteral("First name:"), this), 0, 0);
@@ -54,6 +67,7 @@ NameDialog::NameDialog(DialogHost& host, Identity stored,
 
   auto make_key = [this](const QString& caption) {
     auto* button = new QPushButton(caption, this);
+    button->setAccessibleName(KeyName(caption));
     button->setFocusPolicy(Qt::NoFocus);  // typing always goes to a name field
     button->setFlat(true);
     button->setAutoDefault(false);
@@ -79,8 +93,8 @@ NameDialog::NameDialog(DialogHost& host, Identity stored,
     keyboard->addLayout(line);
   }
   // The caption of the cap key itself never changes; the letters show the case.
-  ok_ = new QPushButton(QStringLiteral("OK"), this);
-  cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+  ok_ = NamedButton(QStringLiteral("OK"), this);
+  cancel_ = NamedButton(QStringLiteral("Cancel"), this);
   for (QPushButton* button : {ok_, cancel_}) button->setFocusPolicy(Qt::NoFocus);
   ok_->setDefault(true);
   connect(ok_, &QPushButton::clicked, this, &NameDialog::accept);

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/common/program_dialog.h"
+
 namespace mx::ui {
 
 NetworkDialog::NetworkDialog(QWidget* parent) : QDialog(parent) {
@@ -16,7 +18,7 @@ NetworkDialog::NetworkDialog(QWidget* parent) : QDialog(parent) {
       this);
   text->setWordWrap(true);
   text->setMinimumWidth(380);
-  auto* quit = new QPushButton(QStringLiteral("Quit Moralix"), this);
+  auto* quit = NamedButton(QStringLiteral("Quit Moralix"), this);
   connect(quit, &QPushButton::clicked, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(text);

@@ -29,6 +29,9 @@ PickerDialog::PickerDialog(DialogHost& host, const Catalogue& catalogue, int& bo
   exercises_ = new QListWidget(this);
   books_->setObjectName(QStringLiteral("books"));
   exercises_->setObjectName(QStringLiteral("exercises"));
+  books_->setAccessibleName(QStringLiteral("Pick book"));
+  exercises_->setAccessibleName(QStringLiteral("Pick exercise"));
+  exercises_->setAccessibleDescription(QStringLiteral("Enter loads the exercise set"));
   auto* buttons = new QDialogButtonBox(this);
   ok_ = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
   buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);

@@ -1,6 +1,7 @@
 #include "ui/moralix/screen_view.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QPainter>
@@ -59,6 +60,10 @@ ScreenView::ScreenView(QWidget* parent) : QPlainTextEdit(parent) {
   setAutoFillBackground(true);
   SetMode(Mode::kCentred);
   UpdateCursorShape();
+  setAccessibleName(QStringLiteral("Moralix screen"));
+  setAccessibleDescription(
+      QStringLiteral("The current reading or problem. Type the number of an answer, or move to "
+                     "it with the arrow keys and press Enter; Escape reads it again"));
 }
 
 void ScreenView::SetScreen(const Screen& screen) {
@@ -70,6 +75,12 @@ void ScreenView::SetScreen(const Screen& screen) {
   ignore_release_ = false;
   ClearSelection();
   UpdateCursorShape();
+  // A screen reader reads from the caret: a new screen puts it at the start, so the reader
+  // announces the new problem or the feedback after an answer.
+  if (QAccessible::isActive()) {
+    QAccessibleTextCursorEvent moved(this, 0);
+    QAccessible::updateAccessibility(&moved);
+  }
   MarkAnswers();
 }
 
@@ -234,6 +245,7 @@ void ScreenView::keyPressEvent(QKeyEvent* event) {
       return;
     case Qt::Key_Escape:
       HighlightAction(kRemoveHighlight);
+      emit readRequested();
       return;
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -67,6 +67,8 @@ class ScreenView : public QPlainTextEdit {
   void linkChosen(const std::string& link);
   // Any left click on the screen (stops the completion music).
   void clicked();
+  // Escape: the highlight is removed and the current problem is to be read aloud.
+  void readRequested();
   // The right button was released here.
   void contextMenuWanted(const QPoint& global_position);
 

@@ -146,7 +146,7 @@ void TutorPlayer::PlayShell(const ShellEffect& effect) {
       ShowMessage(effect.text);
       break;
     case Kind::kSpeak:
-      services_.speech.Speak(effect.text);
+      SpeakForced(effect.text);
       break;
     case Kind::kClose:
       window_.close();
@@ -225,6 +225,21 @@ void TutorPlayer::ClearScreen() {
 
 void TutorPlayer::ShowScreen(const Screen& screen) {
   presenter_.ShowScreen(screen);
+  ReadAloud(presenter_.screen_view()->screen().text);
+}
+
+void TutorPlayer::ReadAloud(const std::string& text) {
+  AuditoryState& auditory = session_.auditory();
+  auditory.screen_message = text;
+  if (auditory.automatic_reading) services_.speech.Speak(text);
+}
+
+void TutorPlayer::SpeakForced(const std::string& text) {
+  AuditoryState& auditory = session_.auditory();
+  bool was_forced = auditory.forced;
+  auditory.forced = true;
+  services_.speech.Speak(text);
+  auditory.forced = was_forced;
 }
 
 void TutorPlayer::ShowStartScreen(const std::string& text) {
@@ -232,6 +247,8 @@ void TutorPlayer::ShowStartScreen(const std::string& text) {
 }
 
 void TutorPlayer::ShowMessage(const std::string& text) {
+  // The box waits for its OK: in auditory mode its text is read first.
+  if (session_.auditory().automatic_reading) services_.speech.Speak(text);
   services_.messages.ShowMessage(&window_, text);
 }
 

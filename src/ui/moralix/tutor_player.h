@@ -49,6 +49,11 @@ class TutorPlayer : public QObject, public TutorHost, public RecorderAlerts {
   void SetLeaveHook(LeaveHook hook) { leave_hook_ = std::move(hook); }
 
   // The completion music, played by the sound feature when it is there: true when it plays.
+  // A new screen's text: kept as the screen message and, in auditory mode, read aloud.
+  void ReadAloud(const std::string& text);
+  // Speaks with automatic reading forced on for this message (a switch's message, a hint, a
+  // command that asks for speech).
+  void SpeakForced(const std::string& text);
   void SetCompletionMusic(std::function<bool()> play) { completion_music_ = std::move(play); }
 
   // TutorHost.

@@ -17,6 +17,8 @@ struct TutorStart {
   SessionStart session;
   QString copies_folder;             // where running copies find each other; empty: default
   std::function<bool()> shift_held;  // empty: the keyboard's state
+  // Whether a screen reader runs; empty: asked of the desktop's accessibility bus.
+  std::function<bool()> screen_reader_running;
 };
 
 class FieldPrinter;
