@@ -35,10 +35,12 @@ bash scripts/package.sh build
 bash tests/packaging/package_test.sh build
 
 echo "== sanitizer build and test"
+# intercept_strstr=0: libspeechd reads its list of thousands of voices with strstr over the rest of
+# the reply, which the checked strstr makes quadratic (minutes per test); our code does not use it.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMX_SANITIZE=ON -DMX_BENCH=OFF -DMX_WERROR=ON "${launcher[@]}" \
   >/dev/null
 cmake --build build-asan -j"$jobs"
-ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:intercept_strstr=0" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
   LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp" \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
