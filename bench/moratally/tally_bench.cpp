@@ -177,12 +177,3 @@ BENCHMARK(BM_ChartsFollowAStudentOf250By250)->Unit(benchmark::kMillisecond)->Use
 
 }  // namespace
 }  // namespace mx::bench
-
-int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

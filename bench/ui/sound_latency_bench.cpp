@@ -20,6 +20,7 @@
 
 #include "platform/audio.h"
 #include "pulse_sandbox.h"
+#include "sink_waits.h"
 #include "sound_steps.h"
 #include "tutor_fixture.h"
 
@@ -29,34 +30,6 @@ namespace {
 using testing::FirstAbove;
 using testing::kSamplesPerSecond;
 using testing::PulseSandbox;
-
-constexpr double kSilence = 0.001;
-
-// Waits until the sink has been quiet for a tenth of a second.
-bool WaitForQuiet(PulseSandbox& sandbox) {
-  QDeadlineTimer deadline(10000);
-  while (!deadline.hasExpired()) {
-    std::vector<std::int16_t> samples = sandbox.Recorded();
-    std::size_t tail = kSamplesPerSecond / 10;
-    if (samples.size() > tail &&
-        FirstAbove(samples, kSilence, samples.size() - tail) == samples.size()) {
-      return true;
-    }
-    QTest::qWait(20);
-  }
-  return false;
-}
-
-// Waits for the next block of the recording to arrive; returns the samples recorded then.
-std::size_t NextBlock(PulseSandbox& sandbox) {
-  std::size_t now = sandbox.RecordedCount();
-  QDeadlineTimer deadline(2000);
-  std::size_t next = now;
-  while ((next = sandbox.RecordedCount()) == now && !deadline.hasExpired()) {
-    QCoreApplication::processEvents();
-  }
-  return next;
-}
 
 // Milliseconds from a wrong answer to its first sound; negative when none was heard.
 double AnswerToSound(PulseSandbox& sandbox, testing::TutorFixture& fixture,
@@ -104,12 +77,3 @@ BENCHMARK(BM_WrongAnswerToFirstSound)
 
 }  // namespace
 }  // namespace mx::bench
-
-int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -17,6 +17,7 @@
 
 #include "platform/speech.h"
 #include "pulse_sandbox.h"
+#include "sink_waits.h"
 #include "sound_steps.h"
 #include "speech_sandbox.h"
 #include "tutor_fixture.h"
@@ -29,32 +30,6 @@ namespace {
 using testing::FirstAbove;
 using testing::kSamplesPerSecond;
 using testing::PulseSandbox;
-
-constexpr double kSilence = 0.001;
-
-bool WaitForQuiet(PulseSandbox& sandbox) {
-  QDeadlineTimer deadline(10000);
-  while (!deadline.hasExpired()) {
-    std::vector<std::int16_t> samples = sandbox.Recorded();
-    std::size_t tail = kSamplesPerSecond / 10;
-    if (samples.size() > tail &&
-        FirstAbove(samples, kSilence, samples.size() - tail) == samples.size()) {
-      return true;
-    }
-    QTest::qWait(20);
-  }
-  return false;
-}
-
-std::size_t NextBlock(PulseSandbox& sandbox) {
-  std::size_t now = sandbox.RecordedCount();
-  QDeadlineTimer deadline(2000);
-  std::size_t next = now;
-  while ((next = sandbox.RecordedCount()) == now && !deadline.hasExpired()) {
-    QCoreApplication::processEvents();
-  }
-  return next;
-}
 
 // The small set at its first problem, once the screen shows it.
 bool OpenAtAProblem(testing::TutorFixture& fixture) {
@@ -147,12 +122,3 @@ BENCHMARK_CAPTURE(BM_NewScreenToFirstSpeech, speechd, "speechd")
 
 }  // namespace
 }  // namespace mx::bench
-
-int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
