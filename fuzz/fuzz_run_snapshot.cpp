@@ -34,8 +34,8 @@ const std::string& SetBytes() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string body(reinterpret_cast<const char*>(data), size);
   mx::SetSources sources;
-  sources.read_file = [](const std::filesystem::path&, std::size_t) {
-    return std::optional<std::string>(SetBytes());
+  sources.read_file = [](const std::filesystem::path&, std::uintmax_t) {
+    return mx::FileValue<std::string>(SetBytes());
   };
   mx::Random random = mx::Random::Fixed(7);
   mx::ReadRunSnapshot(body, sources, random);
