@@ -35,8 +35,8 @@ const ProgramTexts& TextsOf(Program program) {
   return program == Program::kMoralix ? kMoralix : kMoratally;
 }
 
-const ViewerSpec& ViewerOf(Viewer viewer) {
-  static const ViewerSpec kViewers[] = {
+const ViewerTexts& ViewerOf(Viewer viewer) {
+  static const ViewerTexts kViewers[] = {
       {"Moralix Help", "Help",
        "Welcome to Moralix's help information. Hit the ESCAPE key to exit from this dialog box.",
        true},

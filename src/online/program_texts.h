@@ -24,13 +24,13 @@ const ProgramTexts& TextsOf(Program program);
 
 // The tutor's three text viewers.
 enum class Viewer { kHelp, kNews, kBooks };
-struct ViewerSpec {
+struct ViewerTexts {
   std::string_view title;
   std::string_view resource;  // the text (type TEXT)
   std::string_view spoken;    // the spoken introduction
   bool dialog_colours;        // Help: the dialog colours; the others black on the dialog colour
 };
-const ViewerSpec& ViewerOf(Viewer viewer);
+const ViewerTexts& ViewerOf(Viewer viewer);
 
 // The cloud service's sign-up page (a short link).
 inline constexpr std::string_view kSignUpAddress = "https://www.dropbox.com/register";

@@ -41,12 +41,12 @@ QDialog* OnlineCommands::OpenAbout() {
 }
 
 QDialog* OnlineCommands::OpenViewer(Viewer viewer, const QFont& font) {
-  const ViewerSpec& spec = ViewerOf(viewer);
+  const ViewerTexts& texts = ViewerOf(viewer);
   ViewerText text;
-  text.title = std::string(spec.title);
-  text.text = std::string(resources_.Find(kTextResourceType, spec.resource).value_or(""));
-  text.spoken = std::string(spec.spoken);
-  text.dialog_colours = spec.dialog_colours;
+  text.title = std::string(texts.title);
+  text.text = std::string(resources_.Find(kTextResourceType, texts.resource).value_or(""));
+  text.spoken = std::string(texts.spoken);
+  text.dialog_colours = texts.dialog_colours;
   auto* dialog =
       new TextViewer(host_.dialog_host(), services_.urls, text, host_.dialog_host().host_window());
   dialog->field()->setFont(font);
