@@ -101,6 +101,11 @@ def windows(app):
     return [w for w in children(app) if role(w) in WINDOW_ROLES and showing(w)]
 
 
+def gone(app, window):
+    """True once the window no longer shows among the application's windows."""
+    return window.path not in {w.path for w in windows(app)}
+
+
 def text_of(node):
     try:
         text = node.queryText()
@@ -197,7 +202,7 @@ def main():
             startup_texts.extend(name_of(n) for n in all_nodes(window))
             walk(window, f"start-up / {role(window)} '{name_of(window)}'", problems, seen)
             close_window(app, window)
-            time.sleep(0.5)
+            wait_for(lambda: gone(app, window), 5)
         if others:
             return None
         if args.startup_text and not any(args.startup_text in t for t in startup_texts):
@@ -205,7 +210,9 @@ def main():
         return [w for w in shown if has_menu_bar(w)]
     main_windows = wait_for(main_window_alone, 30)
     walked = set()
+    quiet_since = [None]  # when the last dialog was seen gone
     def settled():
+        # Settled once no dialog has been showing for 0.3 s: a message may follow a close.
         extra = [w for w in windows(app) if not has_menu_bar(w)]
         for window in extra:
             if window.path not in walked:
@@ -213,11 +220,13 @@ def main():
                 walk(window, f"after a dialog / {role(window)} '{name_of(window)}'",
                      problems, seen)
             close_window(app, window)
+            wait_for(lambda: gone(app, window), 5)
         if extra:
-            time.sleep(0.5)
+            quiet_since[0] = None
             return False
-        time.sleep(0.3)  # a message may follow the dialog's close
-        return not [w for w in windows(app) if not has_menu_bar(w)]
+        if quiet_since[0] is None:
+            quiet_since[0] = time.monotonic()
+        return time.monotonic() - quiet_since[0] >= 0.3
     if not main_windows:
         print("the program shows no window with a menu bar:",
               [(w.getRoleName(), w.name) for w in children(app)])
@@ -256,6 +265,7 @@ def main():
         for window in opened:
             close_window(app, window)
         # Whatever the dialog left behind (a message after it) is walked and closed as well.
+        quiet_since[0] = None
         if not wait_for(lambda: settled(), 15):
             problems.append(f"the window of '{name}' did not close")
             break
